@@ -1,0 +1,76 @@
+#include "host/key_script.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "host/scan_codes.h"
+
+namespace host {
+namespace {
+
+bool ParseHexByte(const std::string& text, uint8_t& value) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    return !text.empty() && text.size() <= 2 && result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+bool KeyScript::parse(std::istream& input, std::string& error) {
+    std::string line;
+    for (int number = 1; std::getline(input, line); ++number) {
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        std::string frameText, action;
+        if (!(words >> frameText)) continue;
+        const auto fail = [&](const std::string& what) {
+            error = "key script line " + std::to_string(number) + ": " + what;
+            return false;
+        };
+        uint64_t frame = 0;
+        const auto parsed = std::from_chars(frameText.data(), frameText.data() + frameText.size(), frame);
+        if (parsed.ec != std::errc() || parsed.ptr != frameText.data() + frameText.size() || frame == 0) {
+            return fail("bad frame number '" + frameText + "'");
+        }
+        if (!(words >> action)) return fail("missing action");
+        std::vector<uint8_t>& bytes = events_[frame];
+        if (action == "raw") {
+            std::string hex;
+            bool any = false;
+            while (words >> hex) {
+                uint8_t value = 0;
+                if (!ParseHexByte(hex, value)) return fail("bad byte '" + hex + "'");
+                bytes.push_back(value);
+                any = true;
+            }
+            if (!any) return fail("raw needs at least one byte");
+            continue;
+        }
+        if (action != "down" && action != "up") return fail("unknown action '" + action + "'");
+        std::string name, extra;
+        if (!(words >> name)) return fail("missing key name");
+        if (words >> extra) return fail("unexpected '" + extra + "'");
+        const auto key = KeyByName(name);
+        if (!key) return fail("unknown key '" + name + "'");
+        const std::vector<uint8_t> codes = ScanCodeBytes(*key, action == "down");
+        bytes.insert(bytes.end(), codes.begin(), codes.end());
+    }
+    return true;
+}
+
+bool KeyScript::load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream input(file);
+    if (!input) {
+        error = "cannot read key script " + file.string();
+        return false;
+    }
+    return parse(input, error);
+}
+
+const std::vector<uint8_t>& KeyScript::bytesFor(uint64_t retrace) const {
+    static const std::vector<uint8_t> none;
+    const auto it = events_.find(retrace);
+    return it == events_.end() ? none : it->second;
+}
+
+}  // namespace host

@@ -1,0 +1,150 @@
+#include "host/live_host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <set>
+#include <thread>
+
+#include "host/live_audio.h"
+#include "host/live_window.h"
+#include "host/program_runner.h"
+#include "host/retrace_recorder.h"
+#include "host/sdl_keymap.h"
+#include "host/wav_writer.h"
+#include "pc/program_exit.h"
+
+namespace host {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kLargestLag = std::chrono::milliseconds(100);
+
+// At every retrace: show the frame, take the host's events, and wait until the frame's time.
+class LiveRetraces : public pc::RetraceListener {
+public:
+    LiveRetraces(pc::Machine& machine, LiveWindow& window, RetraceRecorder& recorder)
+        : machine_(machine), window_(window), recorder_(recorder), start_(Clock::now()) {}
+
+    void onRetrace(uint64_t retrace) override {
+        recorder_.record(machine_, retrace, image_, true);
+        window_.show(image_);
+        pumpEvents();
+        if (recorder_.isLastRetrace(retrace)) throw pc::ProgramExit{0};
+        pace();
+    }
+
+private:
+    void send(const std::vector<uint8_t>& bytes) {
+        for (const uint8_t byte : bytes) machine_.keyboard.send(byte);
+    }
+
+    void key(const SDL_KeyboardEvent& event) {
+        const bool pressed = event.type == SDL_KEYDOWN;
+        if (pressed && event.keysym.scancode == SDL_SCANCODE_RETURN && (event.keysym.mod & KMOD_ALT)) {
+            window_.toggleFullscreen();
+            swallowed_.insert(SDL_SCANCODE_RETURN);
+            return;
+        }
+        if (!pressed && swallowed_.erase(event.keysym.scancode)) return;
+        if (event.repeat) return;
+        const auto code = ScanCodeForSdl(event.keysym.scancode);
+        if (!code) return;
+        if (pressed) {
+            held_.insert(event.keysym.scancode);
+        } else {
+            held_.erase(event.keysym.scancode);
+        }
+        send(ScanCodeBytes(*code, pressed));
+    }
+
+    void releaseAll() {
+        for (const SDL_Scancode scancode : held_) send(ScanCodeBytes(*ScanCodeForSdl(scancode), false));
+        held_.clear();
+    }
+
+    void pumpEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) throw pc::ProgramExit{0};
+            if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) key(event.key);
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
+        }
+    }
+
+    // The emulated display's time is the wall clock's; after a stall (a long load) it starts afresh
+    // instead of hurrying to catch up.
+    void pace() {
+        const auto due = start_ + std::chrono::nanoseconds(machine_.now());
+        const auto now = Clock::now();
+        if (now - due > kLargestLag) {
+            start_ += now - due;
+        } else if (due > now) {
+            std::this_thread::sleep_until(due);
+        }
+    }
+
+    pc::Machine& machine_;
+    LiveWindow& window_;
+    RetraceRecorder& recorder_;
+    Clock::time_point start_;
+    pc::DisplayImage image_;
+    std::set<SDL_Scancode> held_;
+    std::set<SDL_Scancode> swallowed_;
+};
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "tamek2: %s\n", message.c_str());
+    return 2;
+}
+
+class SdlSession {
+public:
+    SdlSession() : ok_(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) == 0) {}
+    ~SdlSession() { SDL_Quit(); }
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_;
+};
+
+}  // namespace
+
+int RunLive(const HostOptions& options) {
+    SdlSession sdl;
+    if (!sdl.ok()) return Fail(std::string("cannot start SDL: ") + SDL_GetError());
+    std::string error;
+    LiveWindow window;
+    if (!window.open(options.scale, options.fullscreen, error)) return Fail(error);
+    RetraceRecorder recorder(options);
+    if (!recorder.open(error)) return Fail(error);
+    WavWriter wav;
+    if (!options.wavFile.empty() && !wav.open(options.wavFile)) return Fail("cannot write " + options.wavFile.string());
+
+    LiveAudio audio;
+    const bool haveAudio = audio.open();
+    if (!haveAudio) std::fprintf(stderr, "tamek2: no sound device (%s); playing silently\n", SDL_GetError());
+
+    pc::MachineConfig config;
+    config.dataDirectory = options.dataDirectory;
+    config.memoryBytes = options.memoryBytes;
+    config.gusPort = options.gusPort;
+    config.commandTail = options.commandTail;
+    config.soundFollowsForeground = !haveAudio;
+    pc::Machine machine(config);
+    if (!haveAudio && !options.wavFile.empty()) machine.sound.setSink(&wav);
+    LiveRetraces retraces(machine, window, recorder);
+    machine.setRetraceListener(&retraces);
+
+    pc::CurrentMachine current(machine);
+    if (haveAudio) audio.start(machine.sound, options.wavFile.empty() ? nullptr : &wav);
+    const int returnCode = RunProgram(machine);
+    audio.close();
+    machine.sound.setSink(nullptr);
+    if (!options.wavFile.empty() && !wav.finish()) return Fail("cannot write " + options.wavFile.string());
+    if (!recorder.problems().empty()) return Fail(recorder.problems());
+    return returnCode;
+}
+
+}  // namespace host

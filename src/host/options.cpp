@@ -1,0 +1,139 @@
+#include "host/options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace host {
+namespace {
+
+constexpr size_t kMaxCommandTail = 127;
+
+template <typename Number>
+bool ParseNumber(const std::string& text, Number& value, int base = 10) {
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    if (base == 16 && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) begin += 2;
+    if (base == 16 && !text.empty() && (text.back() == 'h' || text.back() == 'H')) --end;
+    const auto result = std::from_chars(begin, end, value, base);
+    return begin != end && result.ec == std::errc() && result.ptr == end;
+}
+
+using ValueHandler = std::function<bool(const std::string& value, HostOptions& options)>;
+
+const std::map<std::string, ValueHandler>& ValueOptions() {
+    static const std::map<std::string, ValueHandler> handlers = {
+        {"--data", [](const std::string& v, HostOptions& o) { o.dataDirectory = v; return !v.empty(); }},
+        {"--frames",
+         [](const std::string& v, HostOptions& o) {
+             uint64_t n = 0;
+             if (!ParseNumber(v, n) || n == 0) return false;
+             o.lastRetrace = n;
+             return true;
+         }},
+        {"--keys", [](const std::string& v, HostOptions& o) { o.keyScript = v; return !v.empty(); }},
+        {"--screenshot",
+         [](const std::string& v, HostOptions& o) {
+             const size_t colon = v.find(':');
+             uint64_t n = 0;
+             if (colon == std::string::npos || !ParseNumber(v.substr(0, colon), n) || n == 0) return false;
+             o.screenshots.push_back({n, v.substr(colon + 1)});
+             return colon + 1 < v.size();
+         }},
+        {"--trace", [](const std::string& v, HostOptions& o) { o.traceFile = v; return !v.empty(); }},
+        {"--wav", [](const std::string& v, HostOptions& o) { o.wavFile = v; return !v.empty(); }},
+        {"--scale", [](const std::string& v, HostOptions& o) { return ParseNumber(v, o.scale) && o.scale >= 1; }},
+        {"--memory",
+         [](const std::string& v, HostOptions& o) {
+             uint32_t kb = 0;
+             if (!ParseNumber(v, kb) || kb < 64 || kb > 1024) return false;
+             o.memoryBytes = kb * 1024;
+             return true;
+         }},
+        {"--gus-port",
+         [](const std::string& v, HostOptions& o) {
+             return ParseNumber(v, o.gusPort, 16) && o.gusPort >= 0x200 && o.gusPort <= 0x260 &&
+                    (o.gusPort & 0x0F) == 0;
+         }},
+    };
+    return handlers;
+}
+
+const std::map<std::string, std::function<void(HostOptions&)>>& FlagOptions() {
+    static const std::map<std::string, std::function<void(HostOptions&)>> flags = {
+        {"--headless", [](HostOptions& o) { o.headless = true; }},
+        {"--fullscreen", [](HostOptions& o) { o.fullscreen = true; }},
+        {"--help", [](HostOptions& o) { o.help = true; }},
+        {"--version", [](HostOptions& o) { o.version = true; }},
+    };
+    return flags;
+}
+
+}  // namespace
+
+bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options, std::string& error) {
+    std::string tail;
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        if (argument.rfind("--", 0) != 0) {
+            tail += ' ' + argument;
+            continue;
+        }
+        std::string value;
+        bool inlineValue = false;
+        if (const size_t equals = argument.find('='); equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+            argument.resize(equals);
+            inlineValue = true;
+        }
+        if (const auto flag = FlagOptions().find(argument); flag != FlagOptions().end() && !inlineValue) {
+            flag->second(options);
+            continue;
+        }
+        const auto handler = ValueOptions().find(argument);
+        if (handler == ValueOptions().end()) {
+            error = "unknown option " + argument;
+            return false;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= argc) {
+                error = argument + " needs a value";
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (!handler->second(value, options)) {
+            error = "bad value for " + argument + ": " + value;
+            return false;
+        }
+    }
+    options.commandTail = tail.substr(0, kMaxCommandTail);
+    return true;
+}
+
+std::string HostUsage() {
+    return "Usage: tamek2 [host options] [switches]\n"
+           "\n"
+           "Switches (single characters, anywhere on the line):\n"
+           "  n or N           music off\n"
+           "  0 .. 6           the UltraSound's port 200h .. 260h (the highest digit wins)\n"
+           "\n"
+           "Host options:\n"
+           "  --data DIR       folder holding tamek2.001, tamek2.002 and tamek2.003 (default: .)\n"
+           "  --headless       run without window or sound device, on a virtual clock\n"
+           "  --frames N       end the run after retrace N, as if the window were closed\n"
+           "  --keys FILE      headless: key script, one event a line:\n"
+           "                     FRAME down KEY | FRAME up KEY | FRAME raw HEX...   (# starts a comment)\n"
+           "                   KEY: esc enter kpenter f1 f2 up down left right kp8 kp2 kp4 kp6 space,\n"
+           "                        a letter or a digit\n"
+           "  --screenshot N:FILE.png   save the displayed image at retrace N (repeatable)\n"
+           "  --trace FILE     one line per retrace: frame= hz= start= split= dac= screen=\n"
+           "  --wav FILE       record the sound card's output (16-bit stereo at the card's rate)\n"
+           "  --scale N        window size, N x 640 x 480\n"
+           "  --fullscreen     start in full screen (Alt+Enter toggles it)\n"
+           "  --memory KB      conventional memory, 64 .. 1024 KB (default 640)\n"
+           "  --gus-port P     where the UltraSound answers, 200h .. 260h (default 220h)\n"
+           "  --help, --version\n";
+}
+
+}  // namespace host

@@ -1,0 +1,37 @@
+// Host options: arguments that begin with "--". Every other argument goes into the DOS command tail.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct ScreenshotRequest {
+    uint64_t retrace;
+    std::filesystem::path file;
+};
+
+struct HostOptions {
+    bool headless = false;
+    std::filesystem::path dataDirectory = ".";
+    std::optional<uint64_t> lastRetrace;  // --frames
+    std::filesystem::path keyScript;
+    std::vector<ScreenshotRequest> screenshots;
+    std::filesystem::path traceFile;
+    std::filesystem::path wavFile;
+    int scale = 0;  // 0: chosen from the desktop
+    bool fullscreen = false;
+    uint32_t memoryBytes = 640 * 1024;
+    uint16_t gusPort = 0x220;
+    bool help = false;
+    bool version = false;
+    std::string commandTail;  // with its leading blank, at most 127 characters
+};
+
+// False with a message in `error` for an unknown option or a bad value.
+bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options, std::string& error);
+std::string HostUsage();
+
+}  // namespace host

@@ -1,0 +1,5 @@
+// Placeholder: the credits intro is still to be built.
+#include "intro/intro.h"
+
+void PlayIntro() {}
+void ResetIntro() {}

@@ -1,0 +1,65 @@
+#include "pc/machine.h"
+
+#include <cassert>
+
+namespace pc {
+namespace {
+
+Machine* current = nullptr;
+
+}  // namespace
+
+Machine& machine() {
+    assert(current);
+    return *current;
+}
+
+CurrentMachine::CurrentMachine(Machine& machine) : previous_(current) { current = &machine; }
+CurrentMachine::~CurrentMachine() { current = previous_; }
+
+Machine::Machine(const MachineConfig& config)
+    : dos(cpu, config.memoryBytes, config.dataDirectory, config.commandTail),
+      sound(cpu, config.gusPort),
+      soundFollowsForeground_(config.soundFollowsForeground) {
+    ports.attach(Pic::kCommandPort, Pic::kMaskPort, &pic);
+    ports.attach(Pit::kChannel0Port, Pit::kControlPort, &sound.lockedPit());
+    ports.attach(KeyboardController::kDataPort, KeyboardController::kStatusPort, &keyboard);
+    ports.attach(0x3C0, 0x3CF, &vga);
+    ports.attach(0x3D4, 0x3D5, &vga);
+    ports.attach(0x3DA, 0x3DA, &vga);
+    ports.attach(config.gusPort, config.gusPort + 0x0F, &sound.lockedGf1());
+    ports.attach(config.gusPort + 0x100, config.gusPort + 0x10F, &sound.lockedGf1());
+    cpu.setVector(8, &Machine::BiosTimerTick);
+    cpu.setVector(9, &Machine::BiosKeyboardService);
+    bios.setVideoMode(0x03);
+}
+
+Machine::~Machine() = default;
+
+void Machine::BiosTimerTick() {
+    Machine& m = machine();
+    ++m.biosTimerTicks_;
+    m.ports.out8(Pic::kCommandPort, 0x20);
+}
+
+void Machine::BiosKeyboardService() {
+    Machine& m = machine();
+    ++m.biosKeyboardCalls_;
+    m.ports.in8(KeyboardController::kDataPort);
+    m.ports.out8(Pic::kCommandPort, 0x20);
+}
+
+void Machine::advanceTo(int64_t t) {
+    for (int64_t retrace = vga.beam().nextRetraceStart(now_); retrace <= t;
+         retrace = vga.beam().nextRetraceStart(now_)) {
+        if (soundFollowsForeground_) sound.runUntil(retrace);
+        now_ = retrace;
+        ++retraces_;
+        vga.beginRetrace();
+        if (listener_) listener_->onRetrace(retraces_);
+    }
+    if (soundFollowsForeground_) sound.runUntil(t);
+    now_ = t;
+}
+
+}  // namespace pc

@@ -1,0 +1,49 @@
+#include "pc/port_bus.h"
+
+#include <algorithm>
+
+namespace pc {
+
+void PortBus::attach(uint16_t first, uint16_t last, PortDevice* device) {
+    ranges_.push_back({first, last, device});
+}
+
+void PortBus::detach(PortDevice* device) {
+    std::erase_if(ranges_, [device](const Range& r) { return r.device == device; });
+}
+
+PortDevice* PortBus::find(uint16_t port) const {
+    for (const Range& r : ranges_) {
+        if (port >= r.first && port <= r.last) return r.device;
+    }
+    return nullptr;
+}
+
+uint8_t PortBus::in8(uint16_t port) {
+    PortDevice* device = find(port);
+    return device ? device->in8(port) : 0xFF;
+}
+
+void PortBus::out8(uint16_t port, uint8_t value) {
+    if (PortDevice* device = find(port)) device->out8(port, value);
+}
+
+uint16_t PortBus::in16(uint16_t port) {
+    const auto next = static_cast<uint16_t>(port + 1);
+    PortDevice* device = find(port);
+    if (device && find(next) == device) return device->in16(port);
+    return static_cast<uint16_t>(in8(port) | in8(next) << 8);
+}
+
+void PortBus::out16(uint16_t port, uint16_t value) {
+    const auto next = static_cast<uint16_t>(port + 1);
+    PortDevice* device = find(port);
+    if (device && find(next) == device) {
+        device->out16(port, value);
+        return;
+    }
+    out8(port, static_cast<uint8_t>(value));
+    out8(next, static_cast<uint8_t>(value >> 8));
+}
+
+}  // namespace pc

@@ -1,0 +1,44 @@
+// The I/O port space: devices claim port ranges; an unclaimed port reads FFh and ignores writes.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace pc {
+
+class PortDevice {
+public:
+    virtual ~PortDevice() = default;
+    virtual uint8_t in8(uint16_t port) = 0;
+    virtual void out8(uint16_t port, uint8_t value) = 0;
+    // A 16-bit access reaches the device whole only when it claims both ports; by default it is
+    // the low byte at the port and the high byte at the port after it.
+    virtual uint16_t in16(uint16_t port) {
+        return static_cast<uint16_t>(in8(port) | in8(static_cast<uint16_t>(port + 1)) << 8);
+    }
+    virtual void out16(uint16_t port, uint16_t value) {
+        out8(port, static_cast<uint8_t>(value));
+        out8(static_cast<uint16_t>(port + 1), static_cast<uint8_t>(value >> 8));
+    }
+};
+
+class PortBus {
+public:
+    void attach(uint16_t first, uint16_t last, PortDevice* device);
+    void detach(PortDevice* device);
+
+    uint8_t in8(uint16_t port);
+    uint16_t in16(uint16_t port);
+    void out8(uint16_t port, uint8_t value);
+    void out16(uint16_t port, uint16_t value);
+
+private:
+    struct Range {
+        uint16_t first;
+        uint16_t last;
+        PortDevice* device;
+    };
+    PortDevice* find(uint16_t port) const;
+    std::vector<Range> ranges_;
+};
+
+}  // namespace pc

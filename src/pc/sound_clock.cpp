@@ -1,0 +1,94 @@
+#include "pc/sound_clock.h"
+
+#include <algorithm>
+
+namespace pc {
+namespace {
+
+constexpr size_t kChunkFrames = 512;
+
+}  // namespace
+
+SoundClock::SoundClock(Cpu& cpu, uint16_t gusPort) : cpu_(cpu), gf1_(gusPort), buffer_(kChunkFrames * 2) {
+    voices_ = gf1_.activeVoices();
+}
+
+void SoundClock::setSink(AudioSink* sink) {
+    std::lock_guard<std::mutex> guard(lock_);
+    sink_ = sink;
+}
+
+int64_t SoundClock::frameTime(uint64_t frame) const {
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(frame) * voices_ * 1000000000u;
+    return rateOrigin_ + static_cast<int64_t>(scaled / Gf1::kClockFramesPerSecondTimesVoices);
+}
+
+// Renders every frame that starts before `t`. Called with the sound lock held.
+void SoundClock::renderBefore(int64_t t) {
+    if (gf1_.activeVoices() != voices_) {
+        rateOrigin_ = frameTime(framesAtRate_);
+        framesAtRate_ = 0;
+        voices_ = gf1_.activeVoices();
+    }
+    while (frameTime(framesAtRate_) < t) {
+        // Frames before t: those whose time is below t, counted from the rate's origin.
+        const unsigned __int128 span = static_cast<unsigned __int128>(t - rateOrigin_) *
+                                       Gf1::kClockFramesPerSecondTimesVoices;
+        const unsigned __int128 perFrame = static_cast<unsigned __int128>(voices_) * 1000000000u;
+        const auto due = static_cast<uint64_t>((span + perFrame - 1) / perFrame);
+        const size_t count = static_cast<size_t>(std::min<uint64_t>(due - framesAtRate_, kChunkFrames));
+        gf1_.render(buffer_.data(), count);
+        if (sink_) sink_->consume(buffer_.data(), count, gf1_.outputRate());
+        framesAtRate_ += count;
+        totalFrames_ += count;
+    }
+}
+
+void SoundClock::runUntil(int64_t t) {
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> guard(lock_);
+            const int64_t expiry = pit_.nextExpiry();
+            if (expiry > t) {
+                renderBefore(t);
+                now_ = std::max(now_, t);
+                return;
+            }
+            renderBefore(expiry);
+            now_ = expiry;
+            pit_.consumeExpiry();
+        }
+        cpu_.raiseIrq(0);
+    }
+}
+
+void SoundClock::renderFrames(size_t frames) {
+    int64_t target;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        target = frameTime(framesAtRate_ + frames);
+    }
+    runUntil(target);
+}
+
+uint8_t SoundClock::LockedPort::in8(uint16_t port) {
+    std::lock_guard<std::mutex> guard(lock_);
+    return device_.in8(port);
+}
+
+void SoundClock::LockedPort::out8(uint16_t port, uint8_t value) {
+    std::lock_guard<std::mutex> guard(lock_);
+    device_.out8(port, value);
+}
+
+uint16_t SoundClock::LockedPort::in16(uint16_t port) {
+    std::lock_guard<std::mutex> guard(lock_);
+    return device_.in16(port);
+}
+
+void SoundClock::LockedPort::out16(uint16_t port, uint16_t value) {
+    std::lock_guard<std::mutex> guard(lock_);
+    device_.out16(port, value);
+}
+
+}  // namespace pc
