@@ -1,7 +1,5 @@
 // Placeholder: the reader screen, the contents menu and the article viewer are still to be built.
 // Until then the reader stage shows an empty screen in mode 13h and ESC leaves it.
-#include <array>
-
 #include "display/reader_mode.h"
 #include "display/text_renderer.h"
 #include "display/vga_helpers.h"
@@ -15,13 +13,6 @@ uint16_t RingTop = 0;
 uint16_t TextPos = 0;
 uint16_t SelectedLink = 0;
 int16_t ArticleScrollLimit = 0;
-
-namespace {
-const std::array<uint8_t, 3822> kEmptyPage{};
-}  // namespace
-
-const uint8_t* const ContentsPage = kEmptyPage.data();
-const std::array<uint32_t, 40> ArticleOffsetTable{};
 
 void SetReaderMode() { pc::BiosSetVideoMode(0x13); }
 void ShowReaderFrame() { WaitRetrace(); }
