@@ -43,8 +43,8 @@ bool DosMemory::allocate(uint16_t paragraphs, uint16_t& segment, uint16_t& error
         if (block.used) continue;
         if (block.paragraphs >= paragraphs) {
             block.used = true;
-            splitAfter(static_cast<int>(i), paragraphs);
             segment = static_cast<uint16_t>(block.segment);
+            splitAfter(static_cast<int>(i), paragraphs);
             return true;
         }
         best = std::max(best, block.paragraphs);
