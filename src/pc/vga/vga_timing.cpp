@@ -38,7 +38,9 @@ VgaBeam::Position VgaBeam::at(int64_t t) const {
     const double frameNs = timing_.frameNs();
     const auto frame = static_cast<int64_t>(std::floor(sinceOrigin / frameNs));
     const double intoFrame = sinceOrigin - static_cast<double>(frame) * frameNs;
-    const int line = std::clamp(static_cast<int>(intoFrame / timing_.lineNs), 0, timing_.totalLines - 1);
+    int line = std::clamp(static_cast<int>(intoFrame / timing_.lineNs), 0, timing_.totalLines - 1);
+    // A scanline begins at the time timeOf gives for it; the division can land just below that edge.
+    if (line + 1 < timing_.totalLines && timeOf(frame, line + 1, 0) <= t) ++line;
     return {frame, line, intoFrame - line * timing_.lineNs};
 }
 
