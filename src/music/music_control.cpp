@@ -2,7 +2,9 @@
 
 #include <atomic>
 
+#include "input/keyboard.h"
 #include "music/player_state.h"
+#include "pc/platform.h"
 
 const char kStartModuleName[] = "tamek2.003";
 const char kSecondModuleName[] = "tamek2.002";
@@ -11,14 +13,18 @@ namespace {
 
 constexpr char kFileNotFoundMessage[] = " File or path not found!$";
 constexpr char kNotEnoughMemoryMessage[] = " Not enough memory!$";
+constexpr uint8_t kTextMode = 0x03;
 
 }  // namespace
 
 const char* LoadErrorMessage(uint16_t errorCode) {
     switch (errorCode) {
-        case 1: return kFileNotFoundMessage;
-        case 3: return kNotEnoughMemoryMessage;
-        default: return nullptr;
+        case 1:
+            return kFileNotFoundMessage;
+        case 3:
+            return kNotEnoughMemoryMessage;
+        default:
+            return nullptr;
     }
 }
 
@@ -28,4 +34,24 @@ void StoreMasterVolume(uint16_t volume) {
 
 uint16_t LoadMasterVolume() {
     return std::atomic_ref<uint16_t>(PlayerState.masterVolume).load(std::memory_order_relaxed);
+}
+
+void FreeModule() {
+    pc::DosFree(PlayerState.patternBlock);
+}
+
+// The playing module gives way to the named one, which starts from its beginning. A module that
+// cannot be loaded ends the program in text mode with the load's message.
+void SwitchModule(const char* fileName) {
+    StopPlayback();
+    FreeModule();
+    InitCard();
+    ResetSong();
+    if (!LoadModule(fileName)) {
+        RemoveKeyboardHandler();
+        pc::BiosSetVideoMode(kTextMode);
+        if (const char* message = LoadErrorMessage(PlayerState.errorCode)) pc::DosPrintString(message);
+        pc::DosTerminate(0);
+    }
+    StartPlayback();
 }

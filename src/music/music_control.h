@@ -15,7 +15,7 @@ void SwitchModule(const char* fileName);
 void StoreMasterVolume(uint16_t volume);
 uint16_t LoadMasterVolume();
 
-extern const char kStartModuleName[];    // "tamek2.003"
-extern const char kSecondModuleName[];   // "tamek2.002"
+extern const char kStartModuleName[];   // "tamek2.003"
+extern const char kSecondModuleName[];  // "tamek2.002"
 // DOS messages for the errorCode of a failed load, "$"-terminated; null for a code without one.
 const char* LoadErrorMessage(uint16_t errorCode);

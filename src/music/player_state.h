@@ -46,9 +46,12 @@ struct PlayerRecord {
     uint16_t orderPosition = 0;
     uint16_t masterVolume = 64;
     uint16_t errorCode = 0;
-    uint32_t rowPointer = 0;     // byte offset of the next row's first cell in patternBlock
-    uint16_t scratchBlock = 0;   // DOS segment, 0 = none
-    uint16_t patternBlock = 0;   // DOS segment, 0 = none
+    uint32_t rowPointer = 0;    // byte offset of the next row's first cell in patternBlock
+    uint16_t scratchBlock = 0;  // DOS segment, 0 = none
+    uint16_t patternBlock = 0;  // DOS segment, 0 = none
+    // patternBlock's bytes, looked up when playback starts: the timer handler addresses the block
+    // directly, as a segment would, and makes no DOS call.
+    const uint8_t* patternData = nullptr;
     uint16_t breakRow = 0;
     pc::InterruptHandler previousTimerVector = nullptr;
     uint32_t dramCursor = 0;
@@ -71,4 +74,5 @@ struct SampleTableRecord {
 extern PlayerRecord PlayerState;
 extern SampleTableRecord SampleTable;
 
+// Every global of the music player back to its value at program start.
 void ResetPlayerState();

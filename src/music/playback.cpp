@@ -1,0 +1,83 @@
+// Starting the song and the timer, and the timer interrupt itself.
+#include "music/effects.h"
+#include "music/gf1_ports.h"
+#include "music/music_control.h"
+#include "music/player_state.h"
+#include "music/sequencer.h"
+#include "music/timer_rate.h"
+#include "music/voice_output.h"
+#include "pc/platform.h"
+
+namespace {
+
+constexpr uint16_t kChainInterval = 55;  // every 55th interrupt goes on to the system's handler
+constexpr uint16_t kTicksPerSecond = 50;
+constexpr uint16_t kNoOutputBeforeFirstTick = 20;
+constexpr uint16_t kRampDownSubTick = 4;
+constexpr uint16_t kUpdateSubTick = 5;
+constexpr uint16_t kStartRow = 64;  // past the last row: the first tick enters the first order entry
+constexpr uint16_t kStartSpeed = 6;
+constexpr uint16_t kInterruptController = 0x20;
+constexpr uint8_t kEndOfInterrupt = 0x20;
+
+// Adds the increment to the phase; a carry out of bit 31 makes a tick.
+bool AdvancePhase() {
+    const uint32_t before = PlayerState.tickPhase;
+    PlayerState.tickPhase += PlayerState.tickIncrement;
+    return PlayerState.tickPhase < before;
+}
+
+void RunTick() {
+    PlayerState.subTick = 0;
+    --PlayerState.tickCountdown;
+    if (PlayerState.tickCountdown == 0) {
+        RowTick();
+    } else {
+        EffectTick();
+    }
+}
+
+}  // namespace
+
+void ResetSong() {
+    PlayerState.row = kStartRow;
+    PlayerState.orderPosition = 0;
+    PlayerState.speed = kStartSpeed;
+    PlayerState.tickCountdown = 1;
+}
+
+void StartPlayback() {
+    pc::cli();
+    PlayerRecord& player = PlayerState;
+    player.chainCountdown = kChainInterval;
+    for (uint16_t k = 0; k < player.channelCount; ++k) {
+        player.channels[k].frequency = 0;
+        player.channels[k].volume = 0;
+    }
+    player.patternData = pc::DosBlock(player.patternBlock);
+    player.previousTimerVector = pc::ReadInterruptVector(kTimerVector);
+    pc::WriteInterruptVector(kTimerVector, TimerHandler);
+    SetTimerDivisor(kPlaybackTimerDivisor);
+    player.tickIncrement = TickIncrementForRate(kTicksPerSecond);
+    player.tickPhase = 0;
+    player.subTick = kNoOutputBeforeFirstTick;
+    gf1::WriteMixControl(gf1::kMixLineOutOn);
+    pc::sti();
+}
+
+void TimerHandler() {
+    pc::outb(kInterruptController, kEndOfInterrupt);
+    pc::sti();
+    ++PlayerState.subTick;
+    if (AdvancePhase()) {
+        RunTick();
+    } else if (PlayerState.subTick == kRampDownSubTick) {
+        RampDownVoices();
+    } else if (PlayerState.subTick == kUpdateSubTick) {
+        UpdateVoices();
+    }
+    if (--PlayerState.chainCountdown == 0) {
+        PlayerState.chainCountdown = kChainInterval;
+        PlayerState.previousTimerVector();
+    }
+}

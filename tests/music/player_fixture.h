@@ -1,0 +1,55 @@
+// A machine whose data folder is a fresh temporary folder and whose card ports lead to a FakeCard,
+// with the player's globals reset; helpers to write modules, load them and run the timer handler.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "music/fake_card.h"
+#include "music/module_builder.h"
+#include "music/player_state.h"
+#include "pc/machine.h"
+
+namespace music_test {
+
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    void write(const std::string& name, const std::vector<uint8_t>& bytes) const;
+
+  private:
+    std::filesystem::path path_;
+};
+
+pc::MachineConfig FakeCardConfig(const std::filesystem::path& data);
+
+class PlayerTest : public ::testing::Test {
+  protected:
+    PlayerTest();
+
+    void writeModule(const ModuleBuilder& module, const std::string& name = "song.mod");
+    // InitCard, ResetSong and LoadModule, as the program starts its music.
+    bool load(const std::string& name = "song.mod");
+    // load() and StartPlayback.
+    void start(const ModuleBuilder& module);
+    // One timer interrupt, through vector 8 as the machine would deliver it.
+    void interrupt();
+    // Interrupts until `ticks` ticks have passed; returns right after the last tick's interrupt.
+    void runTicks(int ticks);
+    ChannelState& channel(int k);
+
+    TempFolder folder;
+    pc::Machine machine;
+    pc::CurrentMachine current;
+    FakeCard card;
+};
+
+}  // namespace music_test
