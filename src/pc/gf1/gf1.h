@@ -1,25 +1,34 @@
-// Gravis UltraSound (GF1) at one base port 2X0h. Ports base+0 (mix control), base+6 (IRQ status),
-// base+102h (voice select), base+103h (register select), base+104h/105h (data low/high) and
-// base+107h (DRAM data).
+// Gravis UltraSound (GF1) at one base port 2X0h: mix control (base+0), IRQ status (base+6), voice
+// select (base+102h), register select (base+103h), data low/high (base+104h/105h) and DRAM data
+// (base+107h). It plays 8-bit signed samples from 1 MB of DRAM on up to 32 voices and makes one
+// 16-bit stereo frame per pass over its active voices, at 617400 / active voices frames a second.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
+#include "pc/gf1/gf1_mix.h"
+#include "pc/gf1/gf1_voice.h"
 #include "pc/port_bus.h"
 
 namespace pc {
 
 class Gf1 : public PortDevice {
-public:
+  public:
     static constexpr uint32_t kDramBytes = 1u << 20;
     static constexpr uint32_t kClockFramesPerSecondTimesVoices = 617400;
+    static constexpr int kMinVoices = 14;
+    static constexpr int kMaxVoices = 32;
 
     explicit Gf1(uint16_t basePort);
 
     uint16_t basePort() const { return basePort_; }
     int activeVoices() const { return activeVoices_; }
     // Output frames per second: 617400 / active voices.
-    double outputRate() const { return static_cast<double>(kClockFramesPerSecondTimesVoices) / activeVoices_; }
+    double outputRate() const {
+        return static_cast<double>(kClockFramesPerSecondTimesVoices) / activeVoices_;
+    }
 
     // The next `frames` output frames, interleaved left and right.
     void render(int16_t* stereo, size_t frames);
@@ -29,9 +38,31 @@ public:
     uint16_t in16(uint16_t port) override;
     void out16(uint16_t port, uint16_t value) override;
 
-private:
+  private:
+    uint16_t readData();
+    uint16_t readGlobal(uint8_t reg);
+    void writeData(uint16_t word);
+    void writeGlobal(uint8_t reg, uint16_t value);
+    void writeReset(uint16_t value);
+    void writeDram(uint8_t value);
+    uint8_t irqStatus() const;
+    uint8_t takeIrqSource();
+    void mixBlock(int16_t* stereo, size_t frames);
+
     uint16_t basePort_;
-    int activeVoices_ = 14;
+    int activeVoices_ = kMinVoices;
+    std::array<gf1::Voice, kMaxVoices> voices_{};
+    std::vector<uint8_t> dram_;  // the 1 MB, then a copy of byte 0 for a voice reading past the top
+    gf1::Mix mix_;
+    uint8_t mixControl_ = 0x0B;
+    uint8_t reset_ = 0;  // held in reset until the run bit is written
+    uint8_t voiceSelect_ = 0;
+    uint8_t registerSelect_ = 0;
+    uint16_t latch_ = 0;  // data low/high as written since the register was selected
+    uint32_t dramAddress_ = 0;
+    uint8_t dmaControl_ = 0;
+    uint8_t timerControl_ = 0;
+    uint8_t samplingControl_ = 0;
 };
 
 }  // namespace pc

@@ -1,0 +1,133 @@
+#include "pc/gf1/gf1_voice.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "pc/gf1/gf1_registers.h"
+#include "pc/gf1/gf1_volume.h"
+
+namespace pc::gf1 {
+namespace {
+
+constexpr int kFractionBits = 9;
+constexpr int64_t kFractionMask = (1 << kFractionBits) - 1;
+constexpr int64_t kPositionMask = (int64_t{1} << 29) - 1;
+constexpr int kRampIncrementMask = 0x3F;
+constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
+
+// The sample at a position, interpolated between the byte there and the next one: the 16-bit
+// sample times 2, i.e. s0 * 512 + (s1 - s0) * fraction.
+int64_t SampleAt(const uint8_t* dram, int64_t position) {
+    const int64_t index = position >> kFractionBits;
+    const int64_t s0 = static_cast<int8_t>(dram[index]);
+    const int64_t s1 = static_cast<int8_t>(dram[index + 1]);
+    return s0 * (kFractionMask + 1) + (s1 - s0) * (position & kFractionMask);
+}
+
+// Mixes `frames` frames from `position`, moving by `step` after each; returns the position after them.
+int64_t AddFrames(const uint8_t* dram, int64_t position, int64_t step, SideGains gains, int64_t* left,
+                  int64_t* right, size_t frames) {
+    for (size_t i = 0; i < frames; ++i, position += step) {
+        const int64_t sample = SampleAt(dram, position);
+        left[i] += sample * gains.left;
+        right[i] += sample * gains.right;
+    }
+    return position;
+}
+
+}  // namespace
+
+void Voice::mix(const uint8_t* dram, Mix& mix, size_t frames) {
+    for (size_t done = 0; done < frames;) {
+        const size_t count = segmentFrames(frames - done);
+        mixSegment(dram, mix, done, count, done + count == frames);
+        if (rampRuns()) countRampFrames(count);
+        done += count;
+    }
+}
+
+// The frames up to and including the next event: a ramp update, or the step that reaches the boundary.
+size_t Voice::segmentFrames(size_t remaining) const {
+    uint64_t frames = remaining;
+    if (rampRuns()) frames = std::min<uint64_t>(frames, rampCountdown_);
+    if (runs()) frames = std::min(frames, framesToBoundary());
+    return static_cast<size_t>(frames);
+}
+
+uint64_t Voice::framesToBoundary() const {
+    const int64_t distance = (control_ & kBackward) ? position_ - start_ : end_ - position_;
+    if (distance <= 0) return 1;
+    const int64_t step = frequency_ >> 1;
+    if (step == 0) return kNever;
+    return static_cast<uint64_t>((distance + step - 1) / step);
+}
+
+// Frames with one volume and no boundary before the last. A voice that holds still to the end of the
+// block adds its one product once.
+void Voice::mixSegment(const uint8_t* dram, Mix& mix, size_t from, size_t frames, bool toBlockEnd) {
+    const SideGains gains = GainsAt(volume_, pan_);
+    const int64_t speed = runs() ? frequency_ >> 1 : 0;
+    const int64_t step = (control_ & kBackward) ? -speed : speed;
+    int64_t position = position_;
+    if (step == 0 && toBlockEnd) {
+        const int64_t sample = SampleAt(dram, position);
+        mix.addSteady(from, sample * gains.left, sample * gains.right);
+    } else {
+        position = AddFrames(dram, position, step, gains, mix.left(from), mix.right(from), frames);
+    }
+    if (runs()) position = passBoundary(position);
+    position_ = position & kPositionMask;
+}
+
+// At or past the boundary in the direction of travel (end forward, start backward): raise the IRQ
+// if enabled, then loop, bounce, roll over or stop there.
+int64_t Voice::passBoundary(int64_t position) {
+    const bool backward = control_ & kBackward;
+    const int64_t overshoot = backward ? start_ - position : position - end_;
+    if (overshoot < 0) return position;
+    if (control_ & kIrqEnable) wavePending_ = true;
+    if (control_ & kLoop) {
+        if (control_ & kBidirectional) {
+            control_ ^= kBackward;
+            return backward ? start_ + overshoot : end_ - overshoot;
+        }
+        return backward ? end_ - overshoot : start_ + overshoot;
+    }
+    if (volumeControl_ & kRollover) return position;
+    control_ |= kStopped;
+    return backward ? start_ : end_;
+}
+
+void Voice::countRampFrames(size_t frames) {
+    rampCountdown_ -= static_cast<uint32_t>(frames);
+    if (rampCountdown_ > 0) return;
+    rampCountdown_ = rampPeriod();
+    stepRamp();
+}
+
+// Adds or subtracts the increment; at or past the limit (byte x 16) the ramp clamps and stops, or
+// loops with the overshoot.
+void Voice::stepRamp() {
+    const bool down = volumeControl_ & kBackward;
+    const int low = rampStart_ << 4;
+    const int high = rampEnd_ << 4;
+    const int increment = rampRate_ & kRampIncrementMask;
+    volume_ += down ? -increment : increment;
+    const int overshoot = down ? low - volume_ : volume_ - high;
+    if (overshoot < 0) return;
+    if (volumeControl_ & kIrqEnable) rampPending_ = true;
+    if (!(volumeControl_ & kLoop)) {
+        volumeControl_ |= kStopped;
+        volume_ = down ? low : high;
+        return;
+    }
+    if (volumeControl_ & kBidirectional) {
+        volumeControl_ ^= kBackward;
+        volume_ = down ? low + overshoot : high - overshoot;
+    } else {
+        volume_ = down ? high - overshoot : low + overshoot;
+    }
+    volume_ = std::clamp(volume_, 0, kMaxVolume);
+}
+
+}  // namespace pc::gf1

@@ -1,0 +1,138 @@
+// The card and the 8254 on the machine's sound clock: timer rate, where a timer handler's register
+// write lands in the output, and which base port the card answers at.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "gf1/card_ports.h"
+#include "pc/machine.h"
+
+namespace {
+
+using gf1_test::CardPorts;
+
+constexpr int64_t kSecond = 1'000'000'000;
+constexpr uint32_t kDivisor = 1209;
+constexpr uint64_t kPitHz = 1193182;
+constexpr uint64_t kCardHz = 30870;  // 20 active voices
+
+class Collector : public pc::AudioSink {
+  public:
+    void consume(const int16_t* stereo, size_t frames, double) override {
+        for (size_t i = 0; i < frames; ++i) left.push_back(stereo[2 * i]);
+    }
+    std::vector<int16_t> left;
+};
+
+class Gf1Clock : public ::testing::Test {
+  protected:
+    explicit Gf1Clock(uint16_t gusPort = 0x220) : machine(Config(gusPort)), current(machine) {
+        machine.sound.setSink(&output);
+        timerInterrupts = 0;
+    }
+    ~Gf1Clock() override { machine.sound.setSink(nullptr); }
+
+    static pc::MachineConfig Config(uint16_t gusPort) {
+        pc::MachineConfig config;
+        config.gusPort = gusPort;
+        return config;
+    }
+
+    void programTimer(uint32_t divisor) {
+        machine.ports.out8(0x43, 0x36);
+        machine.ports.out8(0x40, static_cast<uint8_t>(divisor));
+        machine.ports.out8(0x40, static_cast<uint8_t>(divisor >> 8));
+    }
+
+    // Voice 0 holds a full-scale byte, stopped, at pan 0 and volume 0 (which truncates to silence).
+    static void SetUpQuietVoice(CardPorts<pc::PortBus>& card) {
+        card.startCard();
+        card.pokeDram(0x100, 127);
+        card.pokeDram(0x101, 127);
+        card.selectVoice(0);
+        card.play(0x100, 0x100, 0x101, 0, 0x03);
+        card.write16(0x09, 0x0000);
+    }
+
+    static void EndOfInterrupt() { pc::machine().ports.out8(0x20, 0x20); }
+    static void CountTick() {
+        ++timerInterrupts;
+        EndOfInterrupt();
+    }
+    // Switches voice 0 between silence and full volume at every interrupt.
+    static void ToggleVolume() {
+        ++timerInterrupts;
+        CardPorts<pc::PortBus> card(pc::machine().ports, 0x220);
+        card.selectVoice(0);
+        card.write16(0x09, timerInterrupts % 2 ? 0xFFF0 : 0x0000);
+        EndOfInterrupt();
+    }
+
+    static inline int timerInterrupts = 0;
+    Collector output;
+    pc::Machine machine;
+    pc::CurrentMachine current;
+};
+
+TEST_F(Gf1Clock, TimerAtDivisor1209Interrupts986Point92TimesASecond) {
+    machine.cpu.setVector(8, &CountTick);
+    programTimer(kDivisor);
+    machine.sound.runUntil(100 * kSecond);
+    EXPECT_EQ(timerInterrupts, 100 * kPitHz / kDivisor);
+    EXPECT_NEAR(timerInterrupts / 100.0, 986.92, 0.01);
+}
+
+TEST_F(Gf1Clock, TimerHandlerWriteTakesEffectAtTheFrameWhereTheInterruptFalls) {
+    CardPorts<pc::PortBus> card(machine.ports, 0x220);
+    SetUpQuietVoice(card);
+    machine.cpu.setVector(8, &ToggleVolume);
+    programTimer(kDivisor);
+    machine.sound.runUntil(20 * kSecond / 1000);
+    ASSERT_GE(timerInterrupts, 19);
+    ASSERT_GE(output.left.size(), kCardHz / 50);
+    for (uint64_t frame = 0; frame < output.left.size(); ++frame) {
+        // Interrupt k falls at k * 1209 / 1193182 s; frame f starts at f / 30870 s.
+        const uint64_t interruptsBefore = frame * kPitHz / (kDivisor * kCardHz);
+        const bool loud = interruptsBefore % 2 == 1;
+        ASSERT_EQ(output.left[frame] > 30000, loud) << "frame " << frame;
+        if (!loud) {
+            ASSERT_EQ(output.left[frame], 0) << "frame " << frame;
+        }
+    }
+}
+
+TEST_F(Gf1Clock, FramesFollowTheActiveVoices) {
+    CardPorts<pc::PortBus> card(machine.ports, 0x220);
+    card.startCard();
+    machine.sound.runUntil(kSecond);
+    card.write8(0x0E, 0xCD);  // 14 voices
+    machine.sound.runUntil(2 * kSecond);
+    EXPECT_NEAR(static_cast<double>(output.left.size()), 30870 + 44100, 1);
+}
+
+struct PortCase {
+    uint16_t cardPort;
+    uint16_t writtenPort;
+    bool heard;
+};
+
+class Gf1BasePort : public Gf1Clock, public ::testing::WithParamInterface<PortCase> {
+  protected:
+    Gf1BasePort() : Gf1Clock(GetParam().cardPort) {}
+};
+
+TEST_P(Gf1BasePort, CardAnswersOnlyAtItsOwnBasePort) {
+    CardPorts<pc::PortBus> card(machine.ports, GetParam().writtenPort);
+    SetUpQuietVoice(card);
+    card.write16(0x09, 0xFFF0);
+    machine.sound.runUntil(kSecond / 100);
+    ASSERT_FALSE(output.left.empty());
+    const bool heard = std::any_of(output.left.begin(), output.left.end(), [](int16_t s) { return s != 0; });
+    EXPECT_EQ(heard, GetParam().heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ports, Gf1BasePort,
+                         ::testing::Values(PortCase{0x220, 0x220, true}, PortCase{0x240, 0x220, false},
+                                           PortCase{0x220, 0x260, false}, PortCase{0x260, 0x260, true}));
+
+}  // namespace
