@@ -1,0 +1,14 @@
+# The reader's 8x8 font, from the text art in assets/fonts into a generated source.
+add_executable(readerfont
+  ${CMAKE_CURRENT_LIST_DIR}/main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/font_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reader_glyphs.cpp)
+target_link_libraries(readerfont PRIVATE artwork_common)
+
+set(READERFONT_SOURCE ${PROJECT_SOURCE_DIR}/assets/fonts/cp437-8x8.txt)
+add_custom_command(
+  OUTPUT ${TAMEK2_GENERATED_DIR}/reader_font.cpp
+  COMMAND readerfont ${READERFONT_SOURCE} ${TAMEK2_GENERATED_DIR}/reader_font.cpp
+  DEPENDS readerfont ${READERFONT_SOURCE}
+  COMMENT "Converting the reader's font")
+list(APPEND TAMEK2_GENERATED_SOURCES ${TAMEK2_GENERATED_DIR}/reader_font.cpp)
