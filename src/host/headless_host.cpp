@@ -12,7 +12,7 @@ namespace host {
 namespace {
 
 class HeadlessRetraces : public pc::RetraceListener {
-public:
+  public:
     HeadlessRetraces(pc::Machine& machine, const KeyScript& keys, RetraceRecorder& recorder)
         : machine_(machine), keys_(keys), recorder_(recorder) {}
 
@@ -22,7 +22,7 @@ public:
         if (recorder_.isLastRetrace(retrace)) throw pc::ProgramExit{0};
     }
 
-private:
+  private:
     pc::Machine& machine_;
     const KeyScript& keys_;
     RetraceRecorder& recorder_;

@@ -11,7 +11,8 @@ namespace {
 
 bool ParseHexByte(const std::string& text, uint8_t& value) {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-    return !text.empty() && text.size() <= 2 && result.ec == std::errc() && result.ptr == text.data() + text.size();
+    return !text.empty() && text.size() <= 2 && result.ec == std::errc() &&
+           result.ptr == text.data() + text.size();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace host {
 
 class KeyScript {
-public:
+  public:
     // False with a message naming the line for anything malformed.
     bool parse(std::istream& input, std::string& error);
     bool load(const std::filesystem::path& file, std::string& error);
@@ -21,7 +21,7 @@ public:
     const std::vector<uint8_t>& bytesFor(uint64_t retrace) const;
     bool empty() const { return events_.empty(); }
 
-private:
+  private:
     std::map<uint64_t, std::vector<uint8_t>> events_;
 };
 

@@ -41,14 +41,18 @@ void LiveAudio::close() {
     stream_ = nullptr;
 }
 
-LiveAudio::~LiveAudio() { close(); }
+LiveAudio::~LiveAudio() {
+    close();
+}
 
-void LiveAudio::Callback(void* self, Uint8* stream, int length) { static_cast<LiveAudio*>(self)->fill(stream, length); }
+void LiveAudio::Callback(void* self, Uint8* stream, int length) {
+    static_cast<LiveAudio*>(self)->fill(stream, length);
+}
 
 void LiveAudio::fill(Uint8* out, int length) {
     // The bound only matters when the stream cannot be made: then the device plays silence.
-    for (int chunk = 0; chunk < kMaxChunksPerCallback && (!stream_ || SDL_AudioStreamAvailable(stream_) < length);
-         ++chunk) {
+    for (int chunk = 0;
+         chunk < kMaxChunksPerCallback && (!stream_ || SDL_AudioStreamAvailable(stream_) < length); ++chunk) {
         sound_->renderFrames(kCardChunkFrames);
     }
     const int got = std::max(stream_ ? SDL_AudioStreamGet(stream_, out, length) : 0, 0);

@@ -8,7 +8,7 @@
 namespace host {
 
 class LiveAudio : public pc::AudioSink {
-public:
+  public:
     // Opens the default device, paused. False when there is none.
     bool open();
     // Starts pulling frames from `sound`; `tee` also receives them (a WAV writer, or null).
@@ -19,7 +19,7 @@ public:
 
     void consume(const int16_t* stereo, size_t frames, double rate) override;
 
-private:
+  private:
     static void Callback(void* self, Uint8* stream, int length);
     void fill(Uint8* out, int length);
 

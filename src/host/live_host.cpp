@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <thread>
 
@@ -23,11 +24,12 @@ constexpr auto kLargestLag = std::chrono::milliseconds(100);
 
 // At every retrace: show the frame, take the host's events, and wait until the frame's time.
 class LiveRetraces : public pc::RetraceListener {
-public:
-    LiveRetraces(pc::Machine& machine, LiveWindow& window, RetraceRecorder& recorder)
-        : machine_(machine), window_(window), recorder_(recorder), start_(Clock::now()) {}
+  public:
+    LiveRetraces(pc::Machine& machine, LiveWindow& window, RetraceRecorder& recorder, std::FILE* keyLog)
+        : machine_(machine), window_(window), recorder_(recorder), keyLog_(keyLog), start_(Clock::now()) {}
 
     void onRetrace(uint64_t retrace) override {
+        retrace_ = retrace;
         recorder_.record(machine_, retrace, image_, true);
         window_.show(image_);
         pumpEvents();
@@ -35,8 +37,13 @@ public:
         pace();
     }
 
-private:
+  private:
     void send(const std::vector<uint8_t>& bytes) {
+        if (keyLog_) {
+            std::fprintf(keyLog_, "%llu raw", static_cast<unsigned long long>(retrace_));
+            for (const uint8_t byte : bytes) std::fprintf(keyLog_, " %02x", byte);
+            std::fputc('\n', keyLog_);
+        }
         for (const uint8_t byte : bytes) machine_.keyboard.send(byte);
     }
 
@@ -69,7 +76,8 @@ private:
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) throw pc::ProgramExit{0};
             if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) key(event.key);
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                releaseAll();
         }
     }
 
@@ -88,6 +96,8 @@ private:
     pc::Machine& machine_;
     LiveWindow& window_;
     RetraceRecorder& recorder_;
+    std::FILE* keyLog_;
+    uint64_t retrace_ = 0;
     Clock::time_point start_;
     pc::DisplayImage image_;
     std::set<SDL_Scancode> held_;
@@ -99,13 +109,28 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+class KeyLog {
+  public:
+    bool open(const std::filesystem::path& file) {
+        file_ = file.empty() ? nullptr : std::fopen(file.c_str(), "w");
+        return file.empty() || file_;
+    }
+    ~KeyLog() {
+        if (file_) std::fclose(file_);
+    }
+    std::FILE* file() const { return file_; }
+
+  private:
+    std::FILE* file_ = nullptr;
+};
+
 class SdlSession {
-public:
+  public:
     SdlSession() : ok_(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) == 0) {}
     ~SdlSession() { SDL_Quit(); }
     bool ok() const { return ok_; }
 
-private:
+  private:
     bool ok_;
 };
 
@@ -120,7 +145,10 @@ int RunLive(const HostOptions& options) {
     RetraceRecorder recorder(options);
     if (!recorder.open(error)) return Fail(error);
     WavWriter wav;
-    if (!options.wavFile.empty() && !wav.open(options.wavFile)) return Fail("cannot write " + options.wavFile.string());
+    if (!options.wavFile.empty() && !wav.open(options.wavFile))
+        return Fail("cannot write " + options.wavFile.string());
+    KeyLog keyLog;
+    if (!keyLog.open(options.recordKeys)) return Fail("cannot write " + options.recordKeys.string());
 
     LiveAudio audio;
     const bool haveAudio = audio.open();
@@ -134,7 +162,7 @@ int RunLive(const HostOptions& options) {
     config.soundFollowsForeground = !haveAudio;
     pc::Machine machine(config);
     if (!haveAudio && !options.wavFile.empty()) machine.sound.setSink(&wav);
-    LiveRetraces retraces(machine, window, recorder);
+    LiveRetraces retraces(machine, window, recorder, keyLog.file());
     machine.setRetraceListener(&retraces);
 
     pc::CurrentMachine current(machine);

@@ -50,8 +50,8 @@ void LiveWindow::toggleFullscreen() {
 bool LiveWindow::prepareTextures(int imageWidth, int imageHeight, const SDL_Rect& viewport) {
     if (!source_ || imageWidth != sourceWidth_ || imageHeight != sourceHeight_) {
         if (source_) SDL_DestroyTexture(source_);
-        source_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, imageWidth,
-                                    imageHeight);
+        source_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                    imageWidth, imageHeight);
         if (!source_) return false;
         SDL_SetTextureScaleMode(source_, SDL_ScaleModeNearest);
         sourceWidth_ = imageWidth;
@@ -59,7 +59,8 @@ bool LiveWindow::prepareTextures(int imageWidth, int imageHeight, const SDL_Rect
     }
     const int width = imageWidth * std::max(1, (viewport.w + imageWidth - 1) / imageWidth);
     const int height = imageHeight * std::max(1, (viewport.h + imageHeight - 1) / imageHeight);
-    if (SDL_RenderTargetSupported(renderer_) && (width != intermediateWidth_ || height != intermediateHeight_)) {
+    if (SDL_RenderTargetSupported(renderer_) &&
+        (width != intermediateWidth_ || height != intermediateHeight_)) {
         if (intermediate_) SDL_DestroyTexture(intermediate_);
         intermediate_ =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -74,7 +75,8 @@ void LiveWindow::show(const pc::DisplayImage& image) {
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     const SDL_Rect viewport = FourByThree(outputWidth, outputHeight);
-    if (image.width == 0 || image.height == 0 || !prepareTextures(image.width, image.height, viewport)) return;
+    if (image.width == 0 || image.height == 0 || !prepareTextures(image.width, image.height, viewport))
+        return;
     ConvertToArgb(image, pixels_);
     SDL_UpdateTexture(source_, nullptr, pixels_.data(), image.width * 4);
     SDL_Texture* scaled = source_;

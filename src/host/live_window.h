@@ -12,14 +12,14 @@
 namespace host {
 
 class LiveWindow {
-public:
+  public:
     // False with a message when SDL cannot make the window.
     bool open(int scale, bool fullscreen, std::string& error);
     void show(const pc::DisplayImage& image);
     void toggleFullscreen();
     ~LiveWindow();
 
-private:
+  private:
     bool prepareTextures(int imageWidth, int imageHeight, const SDL_Rect& viewport);
 
     SDL_Window* window_ = nullptr;

@@ -23,7 +23,11 @@ using ValueHandler = std::function<bool(const std::string& value, HostOptions& o
 
 const std::map<std::string, ValueHandler>& ValueOptions() {
     static const std::map<std::string, ValueHandler> handlers = {
-        {"--data", [](const std::string& v, HostOptions& o) { o.dataDirectory = v; return !v.empty(); }},
+        {"--data",
+         [](const std::string& v, HostOptions& o) {
+             o.dataDirectory = v;
+             return !v.empty();
+         }},
         {"--frames",
          [](const std::string& v, HostOptions& o) {
              uint64_t n = 0;
@@ -31,7 +35,16 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
              o.lastRetrace = n;
              return true;
          }},
-        {"--keys", [](const std::string& v, HostOptions& o) { o.keyScript = v; return !v.empty(); }},
+        {"--keys",
+         [](const std::string& v, HostOptions& o) {
+             o.keyScript = v;
+             return !v.empty();
+         }},
+        {"--record-keys",
+         [](const std::string& v, HostOptions& o) {
+             o.recordKeys = v;
+             return !v.empty();
+         }},
         {"--screenshot",
          [](const std::string& v, HostOptions& o) {
              const size_t colon = v.find(':');
@@ -40,9 +53,18 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
              o.screenshots.push_back({n, v.substr(colon + 1)});
              return colon + 1 < v.size();
          }},
-        {"--trace", [](const std::string& v, HostOptions& o) { o.traceFile = v; return !v.empty(); }},
-        {"--wav", [](const std::string& v, HostOptions& o) { o.wavFile = v; return !v.empty(); }},
-        {"--scale", [](const std::string& v, HostOptions& o) { return ParseNumber(v, o.scale) && o.scale >= 1; }},
+        {"--trace",
+         [](const std::string& v, HostOptions& o) {
+             o.traceFile = v;
+             return !v.empty();
+         }},
+        {"--wav",
+         [](const std::string& v, HostOptions& o) {
+             o.wavFile = v;
+             return !v.empty();
+         }},
+        {"--scale",
+         [](const std::string& v, HostOptions& o) { return ParseNumber(v, o.scale) && o.scale >= 1; }},
         {"--memory",
          [](const std::string& v, HostOptions& o) {
              uint32_t kb = 0;
@@ -126,6 +148,8 @@ std::string HostUsage() {
            "                     FRAME down KEY | FRAME up KEY | FRAME raw HEX...   (# starts a comment)\n"
            "                   KEY: esc enter kpenter f1 f2 up down left right kp8 kp2 kp4 kp6 space,\n"
            "                        a letter or a digit\n"
+           "  --record-keys FILE  live: write the keys as delivered, by retrace, as a key script that\n"
+           "                   --keys replays headless frame for frame\n"
            "  --screenshot N:FILE.png   save the displayed image at retrace N (repeatable)\n"
            "  --trace FILE     one line per retrace: frame= hz= start= split= dac= screen=\n"
            "  --wav FILE       record the sound card's output (16-bit stereo at the card's rate)\n"

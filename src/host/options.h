@@ -18,6 +18,7 @@ struct HostOptions {
     std::filesystem::path dataDirectory = ".";
     std::optional<uint64_t> lastRetrace;  // --frames
     std::filesystem::path keyScript;
+    std::filesystem::path recordKeys;  // live: the keys delivered, as a key script
     std::vector<ScreenshotRequest> screenshots;
     std::filesystem::path traceFile;
     std::filesystem::path wavFile;

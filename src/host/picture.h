@@ -9,7 +9,9 @@
 
 namespace host {
 
-inline uint8_t WidenDac(uint8_t value) { return static_cast<uint8_t>((value & 0x3F) << 2 | (value & 0x3F) >> 4); }
+inline uint8_t WidenDac(uint8_t value) {
+    return static_cast<uint8_t>((value & 0x3F) << 2 | (value & 0x3F) >> 4);
+}
 
 // One 32-bit pixel per image pixel, 0xAARRGGBB.
 void ConvertToArgb(const pc::DisplayImage& image, std::vector<uint32_t>& pixels);

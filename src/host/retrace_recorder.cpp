@@ -17,9 +17,9 @@ uint32_t Crc32(const uint8_t* bytes, size_t size) {
 
 std::string TraceLine(uint64_t retrace, const pc::DisplayImage& image) {
     char line[160];
-    std::snprintf(line, sizeof line, "frame=%" PRIu64 " hz=%.2f start=%u split=%u dac=%08x screen=%08x\n", retrace,
-                  image.refreshHz, image.startAddress, image.lineCompare, Crc32(image.dac.data(), image.dac.size()),
-                  Crc32(image.pixels.data(), image.pixels.size()));
+    std::snprintf(line, sizeof line, "frame=%" PRIu64 " hz=%.2f start=%u split=%u dac=%08x screen=%08x\n",
+                  retrace, image.refreshHz, image.startAddress, image.lineCompare,
+                  Crc32(image.dac.data(), image.dac.size()), Crc32(image.pixels.data(), image.pixels.size()));
     return line;
 }
 
@@ -36,7 +36,8 @@ bool RetraceRecorder::open(std::string& error) {
     return trace_ != nullptr;
 }
 
-bool RetraceRecorder::record(pc::Machine& machine, uint64_t retrace, pc::DisplayImage& image, bool alwaysCompose) {
+bool RetraceRecorder::record(pc::Machine& machine, uint64_t retrace, pc::DisplayImage& image,
+                             bool alwaysCompose) {
     bool screenshot = false;
     for (const ScreenshotRequest& request : options_.screenshots) screenshot |= request.retrace == retrace;
     if (!alwaysCompose && !trace_ && !screenshot) return false;

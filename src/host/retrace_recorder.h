@@ -12,7 +12,7 @@
 namespace host {
 
 class RetraceRecorder {
-public:
+  public:
     explicit RetraceRecorder(const HostOptions& options);
     ~RetraceRecorder();
     RetraceRecorder(const RetraceRecorder&) = delete;
@@ -24,11 +24,13 @@ public:
     // Composes the ended frame into `image` when a trace, a screenshot or `alwaysCompose` wants it;
     // returns whether it did.
     bool record(pc::Machine& machine, uint64_t retrace, pc::DisplayImage& image, bool alwaysCompose);
-    bool isLastRetrace(uint64_t retrace) const { return options_.lastRetrace && retrace >= *options_.lastRetrace; }
+    bool isLastRetrace(uint64_t retrace) const {
+        return options_.lastRetrace && retrace >= *options_.lastRetrace;
+    }
     // Problems met on the way (a screenshot that could not be written), for the host to report.
     const std::string& problems() const { return problems_; }
 
-private:
+  private:
     const HostOptions& options_;
     std::FILE* trace_ = nullptr;
     std::string problems_;

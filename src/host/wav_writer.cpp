@@ -34,7 +34,8 @@ void WavWriter::consume(const int16_t* stereo, size_t frames, double rate) {
     size_t done = 0;
     while (done < frames) {
         const size_t count = std::min<size_t>(frames - done, sizeof bytes / 4);
-        for (size_t i = 0; i < count * 2; ++i) Put16(&bytes[i * 2], static_cast<uint16_t>(stereo[done * 2 + i]));
+        for (size_t i = 0; i < count * 2; ++i)
+            Put16(&bytes[i * 2], static_cast<uint16_t>(stereo[done * 2 + i]));
         failed_ |= std::fwrite(bytes, 4, count, file_) != count;
         done += count;
     }

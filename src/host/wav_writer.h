@@ -9,14 +9,14 @@
 namespace host {
 
 class WavWriter : public pc::AudioSink {
-public:
+  public:
     bool open(const std::filesystem::path& file);
     void consume(const int16_t* stereo, size_t frames, double rate) override;
     // Writes the header with the length and the rate of the last frames; false when writing failed.
     bool finish();
     ~WavWriter() override;
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     uint64_t frames_ = 0;
     uint32_t rate_ = 44100;

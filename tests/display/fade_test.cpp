@@ -10,7 +10,7 @@
 namespace {
 
 class Fade : public testing_support::MachineTest {
-protected:
+  protected:
     Fade() { ResetFadeEngine(); }
 
     // The red value each upload shows for colour 0 of a one-colour fade from `from` to `to`.
@@ -96,7 +96,8 @@ TEST_F(Fade, EveryStepCountTheProgramUsesEndsBlackFromTheReaderPalette) {
         for (int k = 0; k < steps; ++k) StepFade();
         UploadPalette();
         const auto& dac = machine.vga.dac();
-        EXPECT_TRUE(std::all_of(dac.begin(), dac.begin() + 255 * 3, [](uint8_t v) { return v == 0; })) << steps;
+        EXPECT_TRUE(std::all_of(dac.begin(), dac.begin() + 255 * 3, [](uint8_t v) { return v == 0; }))
+            << steps;
     }
 }
 

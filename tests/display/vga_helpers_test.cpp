@@ -9,7 +9,7 @@
 namespace {
 
 class VgaHelpers : public testing_support::MachineTest {
-protected:
+  protected:
     VgaHelpers() { machine.bios.setVideoMode(0x13); }
     uint8_t crtc(uint8_t index) {
         machine.ports.out8(0x3D4, index);

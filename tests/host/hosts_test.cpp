@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class Hosts : public ::testing::Test {
-protected:
+  protected:
     Hosts() : folder(fs::temp_directory_path() / ("hosts-" + std::to_string(::getpid()))) {
         fs::create_directories(folder);
         options.dataDirectory = TAMEK2_DATA_DIR;
@@ -40,8 +40,8 @@ bool IsTraceLine(const std::string& line) {
     unsigned start = 0, split = 0, dac = 0, screen = 0;
     double hz = 0;
     int end = 0;
-    const int fields = std::sscanf(line.c_str(), "frame=%lu hz=%lf start=%u split=%u dac=%8x screen=%8x%n", &frame, &hz,
-                                   &start, &split, &dac, &screen, &end);
+    const int fields = std::sscanf(line.c_str(), "frame=%lu hz=%lf start=%u split=%u dac=%8x screen=%8x%n",
+                                   &frame, &hz, &start, &split, &dac, &screen, &end);
     char hzText[16];
     std::snprintf(hzText, sizeof hzText, " hz=%.2f ", hz);
     return fields == 6 && end == static_cast<int>(line.size()) && line.find(hzText) != std::string::npos &&

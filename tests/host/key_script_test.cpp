@@ -36,10 +36,11 @@ TEST(KeyScript, EveryNamedKeyHasItsCode) {
         const char* name;
         std::vector<uint8_t> make;
     };
-    for (const Case& c : {Case{"esc", {0x01}}, Case{"enter", {0x1C}}, Case{"f1", {0x3B}}, Case{"f2", {0x3C}},
-                          Case{"up", {0xE0, 0x48}}, Case{"left", {0xE0, 0x4B}}, Case{"right", {0xE0, 0x4D}},
-                          Case{"kp8", {0x48}}, Case{"kp4", {0x4B}}, Case{"kp6", {0x4D}}, Case{"space", {0x39}},
-                          Case{"q", {0x10}}, Case{"m", {0x32}}, Case{"l", {0x26}}, Case{"1", {0x02}}}) {
+    for (const Case& c :
+         {Case{"esc", {0x01}}, Case{"enter", {0x1C}}, Case{"f1", {0x3B}}, Case{"f2", {0x3C}},
+          Case{"up", {0xE0, 0x48}}, Case{"left", {0xE0, 0x4B}}, Case{"right", {0xE0, 0x4D}},
+          Case{"kp8", {0x48}}, Case{"kp4", {0x4B}}, Case{"kp6", {0x4D}}, Case{"space", {0x39}},
+          Case{"q", {0x10}}, Case{"m", {0x32}}, Case{"l", {0x26}}, Case{"1", {0x02}}}) {
         const auto key = host::KeyByName(c.name);
         ASSERT_TRUE(key) << c.name;
         EXPECT_EQ(host::ScanCodeBytes(*key, true), c.make) << c.name;
@@ -47,8 +48,9 @@ TEST(KeyScript, EveryNamedKeyHasItsCode) {
 }
 
 TEST(KeyScript, MalformedLinesAreReportedWithTheirNumber) {
-    for (const std::string text : {"1 down\n", "0 down esc\n", "x down esc\n", "1 hold esc\n", "1 down nokey\n",
-                                   "1 raw\n", "1 raw 1FF\n", "1 down esc esc\n", "\n\n2 raw zz\n"}) {
+    for (const std::string text :
+         {"1 down\n", "0 down esc\n", "x down esc\n", "1 hold esc\n", "1 down nokey\n", "1 raw\n",
+          "1 raw 1FF\n", "1 down esc esc\n", "\n\n2 raw zz\n"}) {
         host::KeyScript script;
         std::istringstream input(text);
         std::string error;

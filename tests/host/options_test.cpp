@@ -33,9 +33,10 @@ TEST(HostOptions, TheTailIsCutAt127Characters) {
 TEST(HostOptions, ValuesAreReadAsTheirKind) {
     host::HostOptions options;
     std::string error;
-    ASSERT_TRUE(Parse({"--gus-port", "240h", "--memory", "256", "--screenshot", "7:a.png", "--screenshot=9:b.png",
-                       "--data", "d", "--keys", "k", "--wav", "w.wav", "--scale", "3", "--fullscreen"},
-                      options, error))
+    ASSERT_TRUE(
+        Parse({"--gus-port", "240h", "--memory", "256", "--screenshot", "7:a.png", "--screenshot=9:b.png",
+               "--data", "d", "--keys", "k", "--wav", "w.wav", "--scale", "3", "--fullscreen"},
+              options, error))
         << error;
     EXPECT_EQ(options.gusPort, 0x240);
     EXPECT_EQ(options.memoryBytes, 256u * 1024);
@@ -48,10 +49,16 @@ TEST(HostOptions, ValuesAreReadAsTheirKind) {
 }
 
 TEST(HostOptions, MistakesAreRefusedWithAMessage) {
-    for (const std::vector<const char*>& arguments :
-         {std::vector<const char*>{"--nonsense"}, {"--frames"}, {"--frames", "0"}, {"--frames", "x"},
-          {"--gus-port", "225"}, {"--gus-port", "280"}, {"--screenshot", "5"}, {"--screenshot", "x:a.png"},
-          {"--memory", "10"}, {"--headless=1"}}) {
+    for (const std::vector<const char*>& arguments : {std::vector<const char*>{"--nonsense"},
+                                                      {"--frames"},
+                                                      {"--frames", "0"},
+                                                      {"--frames", "x"},
+                                                      {"--gus-port", "225"},
+                                                      {"--gus-port", "280"},
+                                                      {"--screenshot", "5"},
+                                                      {"--screenshot", "x:a.png"},
+                                                      {"--memory", "10"},
+                                                      {"--headless=1"}}) {
         host::HostOptions options;
         std::string error;
         EXPECT_FALSE(Parse(arguments, options, error)) << arguments[0];
@@ -61,8 +68,9 @@ TEST(HostOptions, MistakesAreRefusedWithAMessage) {
 
 TEST(HostOptions, UsageExplainsEveryOption) {
     const std::string usage = host::HostUsage();
-    for (const char* option : {"--data", "--headless", "--frames", "--keys", "--screenshot", "--trace", "--wav",
-                               "--scale", "--fullscreen", "--memory", "--gus-port", "--help", "--version"}) {
+    for (const char* option :
+         {"--data", "--headless", "--frames", "--keys", "--record-keys", "--screenshot", "--trace", "--wav",
+          "--scale", "--fullscreen", "--memory", "--gus-port", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -8,7 +8,7 @@
 namespace {
 
 class KeyboardTest : public testing_support::MachineTest {
-protected:
+  protected:
     KeyboardTest() {
         ResetKeyboardState();
         InstallKeyboardHandler();

@@ -5,7 +5,7 @@
 namespace {
 
 class Beam : public testing_support::MachineTest {
-protected:
+  protected:
     Beam() { machine.bios.setVideoMode(0x13); }
     uint8_t status() { return machine.ports.in8(0x3DA); }
     const pc::VgaTiming& timing() { return machine.vga.beam().timing(); }

@@ -8,7 +8,7 @@ constexpr uint16_t kNotEnough = pc::DosMemory::kErrorNotEnoughMemory;
 constexpr uint16_t kInvalid = pc::DosMemory::kErrorInvalidBlock;
 
 class DosMemoryTest : public ::testing::Test {
-protected:
+  protected:
     // 64 KB: 4096 paragraphs, of which the first is the program block's control block.
     pc::DosMemory memory{64 * 1024};
     uint16_t error = 0, largest = 0;

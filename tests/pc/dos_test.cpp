@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class DosFilesTest : public ::testing::Test {
-protected:
+  protected:
     DosFilesTest() : root(fs::temp_directory_path() / ("dosfiles-" + std::to_string(::getpid()))) {
         fs::create_directories(root / "data" / "sub");
         std::ofstream(root / "data" / "tamek2.001", std::ios::binary) << std::string(70000, 'x') + "END";
@@ -30,7 +30,8 @@ protected:
 };
 
 TEST_F(DosFilesTest, NamesThatLeaveTheDataFolderFailLikeMissingFiles) {
-    for (const char* name : {"../secret.txt", "sub", "sub/x", "..", "", "C:tamek2.001", "\\secret.txt", "none"}) {
+    for (const char* name :
+         {"../secret.txt", "sub", "sub/x", "..", "", "C:tamek2.001", "\\secret.txt", "none"}) {
         EXPECT_FALSE(files.open(name, handle, error)) << name;
         EXPECT_EQ(error, pc::DosFiles::kErrorFileNotFound) << name;
     }

@@ -9,10 +9,12 @@ void CountingHandler() {
     ++calls;
     pc::machine().ports.out8(0x20, 0x20);
 }
-void HandlerWithoutEoi() { ++calls; }
+void HandlerWithoutEoi() {
+    ++calls;
+}
 
 class Interrupts : public testing_support::MachineTest {
-protected:
+  protected:
     Interrupts() { calls = 0; }
 };
 

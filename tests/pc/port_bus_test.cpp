@@ -8,14 +8,14 @@ namespace {
 
 // Records byte accesses; answers reads with the low byte of the port.
 class RecordingDevice : public pc::PortDevice {
-public:
+  public:
     uint8_t in8(uint16_t port) override { return static_cast<uint8_t>(port); }
     void out8(uint16_t port, uint8_t value) override { writes.push_back({port, value}); }
     std::vector<std::pair<uint16_t, uint8_t>> writes;
 };
 
 class WordDevice : public RecordingDevice {
-public:
+  public:
     uint16_t in16(uint16_t) override { return 0xBEEF; }
     void out16(uint16_t port, uint16_t value) override { words.push_back({port, value}); }
     std::vector<std::pair<uint16_t, uint16_t>> words;

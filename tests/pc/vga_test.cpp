@@ -6,7 +6,7 @@
 namespace {
 
 class VgaTest : public testing_support::MachineTest {
-protected:
+  protected:
     void crtc(uint8_t index, uint8_t value) {
         machine.ports.out8(0x3D4, index);
         machine.ports.out8(0x3D5, value);
@@ -15,7 +15,9 @@ protected:
         machine.ports.out8(0x3D4, index);
         return machine.ports.in8(0x3D5);
     }
-    void sequencer(uint8_t index, uint8_t value) { machine.ports.out16(0x3C4, static_cast<uint16_t>(value << 8 | index)); }
+    void sequencer(uint8_t index, uint8_t value) {
+        machine.ports.out16(0x3C4, static_cast<uint16_t>(value << 8 | index));
+    }
     void unchain() {  // what the intro mode does after the BIOS mode set
         sequencer(0x04, 0x06);
         crtc(0x14, 0x00);
@@ -107,9 +109,9 @@ TEST_F(VgaTest, SplitScreenShowsMemoryFromZeroBelowTheLineCompareWhateverTheStar
     crtc(0x11, 0x0E);
     crtc(0x01, 0x59);
     crtc(0x13, 0x2D);
-    machine.vga.write(0, 0x11);           // row 0 of memory: the logo's first row
+    machine.vga.write(0, 0x11);              // row 0 of memory: the logo's first row
     machine.vga.write(5760 + 90 * 7, 0x22);  // ring row 7
-    crtc(0x18, 20);                       // split after scanline 20
+    crtc(0x18, 20);                          // split after scanline 20
     crtc(0x07, crtc(0x07) & ~0x10);
     crtc(0x09, crtc(0x09) & ~0x40);
     const pc::DisplayImage image = frame(5760 + 90 * 7);

@@ -40,7 +40,8 @@ TEST(ShellRun, EscHeldFromTheStartRunsA64StepClosingFadeWhenMusicIsOff) {
     ASSERT_GE(log.byRetrace.size(), 65u);
     const size_t last = log.byRetrace.size() - 1;
     // The fade's first retrace still shows the reader palette; each later one the step before it.
-    EXPECT_TRUE(std::equal(ReaderPalette.begin(), ReaderPalette.begin() + 255 * 3, log.byRetrace[last - 63].begin()));
+    EXPECT_TRUE(
+        std::equal(ReaderPalette.begin(), ReaderPalette.begin() + 255 * 3, log.byRetrace[last - 63].begin()));
     EXPECT_EQ(log.byRetrace[last], ClosingFadeState(64, 62));
 }
 
