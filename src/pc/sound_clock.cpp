@@ -23,13 +23,18 @@ int64_t SoundClock::frameTime(uint64_t frame) const {
     return rateOrigin_ + static_cast<int64_t>(scaled / Gf1::kClockFramesPerSecondTimesVoices);
 }
 
+// Starts counting frames at the card's rate when its active voices changed. Called with the sound
+// lock held.
+void SoundClock::followRate() {
+    if (gf1_.activeVoices() == voices_) return;
+    rateOrigin_ = frameTime(framesAtRate_);
+    framesAtRate_ = 0;
+    voices_ = gf1_.activeVoices();
+}
+
 // Renders every frame that starts before `t`. Called with the sound lock held.
 void SoundClock::renderBefore(int64_t t) {
-    if (gf1_.activeVoices() != voices_) {
-        rateOrigin_ = frameTime(framesAtRate_);
-        framesAtRate_ = 0;
-        voices_ = gf1_.activeVoices();
-    }
+    followRate();
     while (frameTime(framesAtRate_) < t) {
         // Frames before t: those whose time is below t, counted from the rate's origin.
         const unsigned __int128 span = static_cast<unsigned __int128>(t - rateOrigin_) *
@@ -66,6 +71,7 @@ void SoundClock::renderFrames(size_t frames) {
     int64_t target;
     {
         std::lock_guard<std::mutex> guard(lock_);
+        followRate();
         target = frameTime(framesAtRate_ + frames);
     }
     runUntil(target);

@@ -58,6 +58,7 @@ private:
     };
 
     int64_t frameTime(uint64_t frame) const;
+    void followRate();
     void renderBefore(int64_t t);
 
     Cpu& cpu_;

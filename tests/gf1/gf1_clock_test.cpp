@@ -2,6 +2,8 @@
 // write lands in the output, and which base port the card answers at.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "gf1/card_ports.h"
@@ -134,5 +136,37 @@ TEST_P(Gf1BasePort, CardAnswersOnlyAtItsOwnBasePort) {
 INSTANTIATE_TEST_SUITE_P(Ports, Gf1BasePort,
                          ::testing::Values(PortCase{0x220, 0x220, true}, PortCase{0x240, 0x220, false},
                                            PortCase{0x220, 0x260, false}, PortCase{0x260, 0x260, true}));
+
+// The live host's shape: another thread renders while the foreground writes the card's ports.
+TEST(Gf1Threads, ForegroundProgramsTheCardWhileAnotherThreadRenders) {
+    pc::MachineConfig config;
+    config.soundFollowsForeground = false;
+    pc::Machine machine(config);
+    pc::CurrentMachine current(machine);
+    CardPorts<pc::PortBus> card(machine.ports, 0x220);
+    card.startCard();
+    constexpr uint32_t kStart = 0x1000;
+    constexpr uint32_t kLength = 1000;
+    card.selectVoice(0);
+    card.play(kStart, kStart, kStart + kLength, 0x0400, 0x08);
+
+    constexpr size_t kChunks = 200;
+    constexpr size_t kChunkFrames = 128;
+    std::atomic<bool> done = false;
+    std::thread audio([&] {
+        for (size_t i = 0; i < kChunks; ++i) machine.sound.renderFrames(kChunkFrames);
+        done = true;
+    });
+    while (!done) {
+        card.selectVoice(0);
+        card.write16(0x09, 0xC300);
+        card.read16(0x8B);
+    }
+    audio.join();
+
+    EXPECT_EQ(machine.sound.framesRendered(), kChunks * kChunkFrames);
+    const uint32_t position = card.read16(0x8A) << 7 | card.read16(0x8B) >> 9;
+    EXPECT_EQ(position, kStart + kChunks * kChunkFrames % kLength);
+}
 
 }  // namespace
