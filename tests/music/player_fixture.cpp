@@ -63,6 +63,11 @@ void PlayerTest::start(const ModuleBuilder& module) {
     StartPlayback();
 }
 
+void PlayerTest::stop() {
+    StopPlayback();
+    FreeModule();
+}
+
 void PlayerTest::interrupt() {
     machine.cpu.vector(8)();
 }

@@ -32,7 +32,7 @@ class TempFolder {
 pc::MachineConfig FakeCardConfig(const std::filesystem::path& data);
 
 class PlayerTest : public ::testing::Test {
-  protected:
+  public:
     PlayerTest();
 
     void writeModule(const ModuleBuilder& module, const std::string& name = "song.mod");
@@ -40,6 +40,8 @@ class PlayerTest : public ::testing::Test {
     bool load(const std::string& name = "song.mod");
     // load() and StartPlayback.
     void start(const ModuleBuilder& module);
+    // StopPlayback and FreeModule, ready for the next start().
+    void stop();
     // One timer interrupt, through vector 8 as the machine would deliver it.
     void interrupt();
     // Interrupts until `ticks` ticks have passed; returns right after the last tick's interrupt.
