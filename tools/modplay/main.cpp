@@ -1,0 +1,97 @@
+// tamek2-modplay: loads a MOD file with the program's loader and plays it through the same timer
+// handler and card model, live through SDL or into a WAV file on the virtual clock.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "host/live_audio.h"
+#include "host/wav_writer.h"
+#include "modplay_options.h"
+#include "music/music_control.h"
+#include "music/player_state.h"
+#include "pc/machine.h"
+#include "pc/platform.h"
+#include "shell/switches.h"
+#include "tick_trace.h"
+
+namespace {
+
+constexpr uint16_t kProgramParagraphs = 8000;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "tamek2-modplay: %s\n", message.c_str());
+    return 2;
+}
+
+// As the program starts its music: card, song, module. False after printing the load's message.
+bool LoadAndStart(const ModplayOptions& options, TickTrace& trace) {
+    ResetPlayerState();
+    ResetSwitches();
+    GusPort = options.gusPort;
+    pc::DosResizeBlock(pc::DosProgramSegment(), kProgramParagraphs);
+    InitCard();
+    ResetSong();
+    const std::string name = options.module.filename().string();
+    if (!LoadModule(name.c_str())) {
+        if (const char* message = LoadErrorMessage(PlayerState.errorCode)) pc::DosPrintString(message);
+        std::printf("\n");
+        return false;
+    }
+    StartPlayback();
+    if (!options.traceFile.empty()) trace.install();
+    return true;
+}
+
+int RenderWav(pc::Machine& machine, const ModplayOptions& options) {
+    host::WavWriter wav;
+    if (!wav.open(options.wavFile)) return Fail("cannot write " + options.wavFile.string());
+    machine.sound.setSink(&wav);
+    machine.sound.runUntil(static_cast<int64_t>(options.seconds * 1e9));
+    StopPlayback();
+    machine.sound.setSink(nullptr);
+    return wav.finish() ? 0 : Fail("cannot write " + options.wavFile.string());
+}
+
+int PlayLive(pc::Machine& machine, const ModplayOptions& options) {
+    host::LiveAudio audio;
+    if (!audio.open()) return Fail(std::string("no sound device: ") + SDL_GetError());
+    audio.start(machine.sound, nullptr);
+    std::this_thread::sleep_for(std::chrono::duration<double>(options.seconds));
+    audio.close();
+    StopPlayback();
+    return 0;
+}
+
+int Play(const ModplayOptions& options) {
+    pc::MachineConfig config;
+    config.dataDirectory = options.module.has_parent_path() ? options.module.parent_path() : ".";
+    config.gusPort = options.gusPort;
+    config.soundFollowsForeground = !options.wavFile.empty();
+    pc::Machine machine(config);
+    pc::CurrentMachine current(machine);
+    TickTrace trace;
+    if (!options.traceFile.empty() && !trace.open(options.traceFile)) {
+        return Fail("cannot write " + options.traceFile.string());
+    }
+    if (!LoadAndStart(options, trace)) return 1;
+    return options.wavFile.empty() ? PlayLive(machine, options) : RenderWav(machine, options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ModplayOptions options;
+    std::string error;
+    if (!ParseModplayOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "tamek2-modplay: %s\n%s", error.c_str(), ModplayUsage().c_str());
+        return 2;
+    }
+    if (options.wavFile.empty() && SDL_Init(SDL_INIT_AUDIO) != 0) {
+        return Fail(std::string("cannot start SDL: ") + SDL_GetError());
+    }
+    const int code = Play(options);
+    if (options.wavFile.empty()) SDL_Quit();
+    return code;
+}

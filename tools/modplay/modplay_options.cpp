@@ -1,0 +1,56 @@
+#include "modplay_options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool ParsePort(const std::string& text, uint16_t& port) {
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, port, 16);
+    return error == std::errc() && at == end && port >= 0x200 && port <= 0x260 && (port & 0x0F) == 0;
+}
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, seconds);
+    return error == std::errc() && at == end && std::isfinite(seconds) && seconds > 0;
+}
+
+}  // namespace
+
+bool ParseModplayOptions(int argc, const char* const* argv, ModplayOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind("--", 0) != 0) {
+            if (!options.module.empty()) return error = "more than one module file", false;
+            options.module = argument;
+            continue;
+        }
+        if (i + 1 >= argc) return error = argument + " needs a value", false;
+        const std::string value = argv[++i];
+        if (argument == "--seconds") {
+            if (!ParseSeconds(value, options.seconds)) return error = "bad --seconds " + value, false;
+        } else if (argument == "--gus-port") {
+            if (!ParsePort(value, options.gusPort)) return error = "bad --gus-port " + value, false;
+        } else if (argument == "--wav") {
+            options.wavFile = value;
+        } else if (argument == "--trace") {
+            options.traceFile = value;
+        } else {
+            return error = "unknown option " + argument, false;
+        }
+    }
+    if (options.module.empty()) return error = "no module file given", false;
+    return true;
+}
+
+std::string ModplayUsage() {
+    return "usage: tamek2-modplay FILE [--seconds S] [--wav OUT] [--trace OUT] [--gus-port P]\n"
+           "  plays a MOD file through the magazine's player and sound card model\n"
+           "  --seconds S    how long to play (default 60)\n"
+           "  --wav OUT      render into a WAV file on the virtual clock instead of playing live\n"
+           "  --trace OUT    one line per tick: tick, order position, row, speed, tick increment (hex),\n"
+           "                 then sample:period:frequency:volume of each channel\n"
+           "  --gus-port P   the card's base port, 200 .. 260 hexadecimal (default 220)\n";
+}
