@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "pc/gf1/gf1_registers.h"
 #include "pc/gf1/gf1_volume.h"
 
 namespace pc::gf1 {

@@ -2,12 +2,14 @@
 // voice (a) mixes the signed byte at its position, interpolated linearly with the next byte by the
 // 9-bit fraction, at its volume less each side's pan offset; (b) if it runs, moves its position by
 // FC / 1024 samples and, at the boundary, loops or stops; (c) if its ramp runs and the frame is an
-// update frame, steps its volume towards the ramp limit.
+// update frame, steps its volume towards the ramp limit. Samples are always read as 8-bit bytes: the
+// 16-bit bit of voice control is stored and read back only.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
 #include "pc/gf1/gf1_mix.h"
+#include "pc/gf1/gf1_registers.h"
 
 namespace pc::gf1 {
 
@@ -26,8 +28,8 @@ class Voice {
     void mix(const uint8_t* dram, Mix& mix, size_t frames);
 
   private:
-    bool runs() const { return (control_ & 0x03) == 0; }
-    bool rampRuns() const { return (volumeControl_ & 0x03) == 0; }
+    bool runs() const { return (control_ & (kStopped | kStop)) == 0; }
+    bool rampRuns() const { return (volumeControl_ & (kStopped | kStop)) == 0; }
     uint32_t rampPeriod() const { return 1u << (3 * (rampRate_ >> 6)); }
     size_t segmentFrames(size_t remaining) const;
     uint64_t framesToBoundary() const;

@@ -1,4 +1,3 @@
-#include "pc/gf1/gf1_registers.h"
 #include "pc/gf1/gf1_voice.h"
 
 namespace pc::gf1 {
