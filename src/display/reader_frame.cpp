@@ -1,0 +1,41 @@
+// The pictures of the reader screen: the logo below the split and the title strip at the top of the
+// scroll window.
+#include "data/reader_graphics.h"
+#include "display/reader_mode.h"
+#include "display/vga_helpers.h"
+#include "pc/platform.h"
+
+namespace {
+
+constexpr uint16_t kLogoShownBytes = 45 * kRowBytes;                // rows 0..44; row 45 is blank
+constexpr uint16_t kWindowHeaderCopiedBytes = 24 * kRowBytes + 88;  // all but the last two bytes
+
+void CopyToVideo(const uint8_t* source, uint16_t destination, uint16_t count) {
+    for (uint16_t i = 0; i < count; ++i) pc::VideoWrite(static_cast<uint16_t>(destination + i), source[i]);
+}
+
+}  // namespace
+
+void ShowReaderFrame() {
+    WaitRetrace();
+    DrawLogo();
+    DrawWindowHeader();
+    SetWindowStart();
+}
+
+void DrawLogo() {
+    for (int p = 0; p < 4; ++p) {
+        SetMapMask(static_cast<uint8_t>(1 << p));
+        CopyToVideo(ReaderGraphics.data() + kLogoOffset + kLogoPlaneBytes * p, 0, kLogoShownBytes);
+    }
+}
+
+// The ring row of the header's row 24 keeps its own last two bytes: the side strip's, once text has
+// been drawn there. Only the first copy is written.
+void DrawWindowHeader() {
+    for (int p = 0; p < 4; ++p) {
+        SetMapMask(static_cast<uint8_t>(1 << p));
+        CopyToVideo(ReaderGraphics.data() + kWindowHeaderOffset + kWindowHeaderPlaneBytes * p,
+                    WindowRowOffset(0), kWindowHeaderCopiedBytes);
+    }
+}

@@ -1,0 +1,70 @@
+#include "display/reader_mode.h"
+
+#include "data/reader_mode_table.h"
+#include "display/vga_helpers.h"
+#include "pc/platform.h"
+
+uint16_t RingTop = 0;
+uint16_t TextPos = 0;
+
+namespace {
+
+constexpr uint8_t kMode13h = 0x13;
+constexpr uint8_t kCrtcVerticalRetraceEnd = 0x11;
+constexpr uint8_t kCrtcWriteProtect = 0x80;
+constexpr uint16_t kMiscOutput = 0x3C2;
+constexpr uint16_t kAttributeController = 0x3C0;
+constexpr uint8_t kAttributeDisplayOn = 0x20;
+
+uint16_t TableWord(size_t offset) {
+    return static_cast<uint16_t>(ReaderModeTable[offset] | ReaderModeTable[offset + 1] << 8);
+}
+
+void UnprotectCrtc() {
+    pc::outb(kCrtcIndex, kCrtcVerticalRetraceEnd);
+    const uint8_t value = pc::inb(kCrtcData);
+    pc::outb(kCrtcData, static_cast<uint8_t>(value & ~kCrtcWriteProtect));
+}
+
+void WriteModeRegister(uint16_t port, uint16_t value) {
+    const auto index = static_cast<uint8_t>(value);
+    const auto data = static_cast<uint8_t>(value >> 8);
+    if (port == kMiscOutput) {
+        pc::outb(port, data);
+    } else if (port == kAttributeController) {
+        pc::inb(kInputStatus1);  // the controller's flip-flop back to "index"
+        pc::outb(port, index | kAttributeDisplayOn);
+        pc::outb(port, data);
+    } else {
+        pc::outw(port, value);
+    }
+}
+
+}  // namespace
+
+void SetReaderMode() {
+    pc::BiosSetVideoMode(kMode13h);
+    UnprotectCrtc();
+    for (size_t entry = 0; entry < kReaderModeEntries; ++entry) {
+        const size_t offset = entry * kReaderModeEntryBytes;
+        WriteModeRegister(TableWord(offset), TableWord(offset + 2));
+    }
+    SetMapMask(kAllPlanes);
+    for (uint32_t offset = 0; offset < 0x10000; ++offset) pc::VideoWrite(static_cast<uint16_t>(offset), 0);
+}
+
+void SetMapMask(uint8_t planes) {
+    pc::outw(kSequencerIndex, IndexedValue(kMapMaskRegister, planes));
+}
+
+uint16_t WindowRowOffset(uint16_t r) {
+    return static_cast<uint16_t>(kRingOffset + kRowBytes * static_cast<uint16_t>(RingTop + r));
+}
+
+void SetWindowStart() {
+    SetStartAddress(WindowRowOffset(0));
+}
+
+void ResetReaderMode() {
+    RingTop = TextPos = 0;
+}

@@ -1,0 +1,99 @@
+#include "reader/contents_menu.h"
+
+#include "display/reader_mode.h"
+#include "display/text_renderer.h"
+#include "music/music_control.h"
+#include "reader/reader_pass.h"
+#include "reader/text_formats.h"
+#include "shell/switches.h"
+
+namespace {
+
+constexpr uint16_t kBarTop = 104;  // window rows 104..111
+constexpr uint16_t kBarRows = 8;
+constexpr uint16_t kStepsPerLine = 8;
+
+// Eight one-row steps, one per frame; the first shares the frame of the pass that started them.
+void ScrollOneLine(void (*step)()) {
+    for (uint16_t i = 0; i < kStepsPerLine; ++i) {
+        if (i > 0) WaitForWorkTime();
+        step();
+        SetWindowStart();
+    }
+}
+
+void SwitchModulesOnKeys() {
+    if (!MusicEnabled) return;
+    if (Held(kKeyF1)) SwitchModule(kSecondModuleName);
+    if (Held(kKeyF2)) SwitchModule(kStartModuleName);
+}
+
+bool WithinScrollBound() {
+    return static_cast<int16_t>(TextPos) <= MenuScrollBound;
+}
+
+}  // namespace
+
+void ContentsMenu() {
+    SelectTextBlock(ContentsPage);
+    DrawHighlightBar();
+    for (;;) {
+        WaitForWorkTime();
+        SwitchModulesOnKeys();
+        if (Held(kKeyGreyDown) && WithinScrollBound()) ScrollOneLine(MenuStepDown);
+        if (Held(kKeyGreyUp) && TextPos != 0) ScrollOneLine(MenuStepUp);
+        SetWindowStart();
+        if (Held(kKeyEsc)) return;
+        // Past the bound (TextPos 512) the bar lies on the first trailing filler line, whose link
+        // byte reads 32 but which stands for no article: Enter opens nothing there.
+        if (SelectedLink != 0 && Held(kKeyEnter) && WithinScrollBound()) return;
+    }
+}
+
+void DrawHighlightBar() {
+    for (uint16_t i = 0; i < kBarRows; ++i) {
+        DrawHighlightedTextRow(static_cast<uint16_t>(TextPos + kBarTop + i),
+                               static_cast<uint16_t>(kBarTop + i));
+    }
+}
+
+void ClearHighlightBar() {
+    for (uint16_t i = 0; i < kBarRows; ++i) {
+        DrawTextRow(static_cast<uint16_t>(TextPos + kBarTop + i), static_cast<uint16_t>(kBarTop + i));
+    }
+}
+
+// The row exposed at the bottom is text row T + 209 (not T + 210); it goes into window row 0, which
+// becomes the hidden window row 209 once RingTop advances.
+void MenuStepDown() {
+    const uint16_t t = TextPos;
+    DrawTextRow(static_cast<uint16_t>(t + 209), 0);
+    DrawHighlightedTextRow(static_cast<uint16_t>(t + 112), 112);
+    DrawTextRow(static_cast<uint16_t>(t + 104), 104);
+    TextPos = static_cast<uint16_t>(t + 1);
+    ++RingTop;
+    if (RingTop == kRingRows) {
+        ClearHighlightBar();
+        RingTop = 0;
+        DrawHighlightBar();
+    }
+    DrawWindowHeader();
+}
+
+// RingTop passes through -1 (FFFFh) before it wraps to 209; the bar is cleared at that position.
+void MenuStepUp() {
+    const uint16_t t = TextPos;
+    const uint16_t r = RingTop;
+    DrawTextRow(t, 0);
+    DrawHighlightedTextRow(static_cast<uint16_t>(t + 103), 103);
+    DrawTextRow(static_cast<uint16_t>(t + 111), 111);
+    TextPos = static_cast<uint16_t>(t - 1);
+    --RingTop;
+    if (RingTop == 0xFFFF) {
+        ClearHighlightBar();
+        RingTop = kRingRows - 1;
+        DrawHighlightBar();
+    }
+    DrawWindowHeader();
+    DrawTextRowAtRingTop(r, static_cast<uint16_t>(t + 25), 25);
+}
