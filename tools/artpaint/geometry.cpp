@@ -1,7 +1,6 @@
 #include "artpaint/geometry.h"
 
 #include <algorithm>
-#include <numbers>
 
 namespace artpaint {
 
@@ -71,18 +70,6 @@ std::vector<Segment> RoundedPath(const std::vector<Corner>& corners, float defau
         points.push_back(points.front());
     else
         points.push_back(point(count - 1));
-    std::vector<Segment> segments;
-    AppendPolyline(points, segments);
-    return segments;
-}
-
-std::vector<Segment> Arc(Vec2 centre, Vec2 radii, float from, float to) {
-    constexpr int kSteps = 24;
-    std::vector<Vec2> points;
-    for (int i = 0; i <= kSteps; ++i) {
-        const float angle = (from + (to - from) * i / kSteps) * std::numbers::pi_v<float> / 180;
-        points.push_back({centre.x + radii.x * std::cos(angle), centre.y + radii.y * std::sin(angle)});
-    }
     std::vector<Segment> segments;
     AppendPolyline(points, segments);
     return segments;

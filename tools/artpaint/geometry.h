@@ -32,7 +32,4 @@ struct Corner {
 // last point back to the first (and rounds that corner too).
 std::vector<Segment> RoundedPath(const std::vector<Corner>& corners, float defaultRound, bool closed);
 
-// Segments approximating an ellipse arc from angle `from` to `to` (degrees, 0 = right, 90 = down).
-std::vector<Segment> Arc(Vec2 centre, Vec2 radii, float from, float to);
-
 }  // namespace artpaint

@@ -1,6 +1,6 @@
 // Paints the artwork sources into assets/: the reader's title strip and logo, the intro's font and
 // picture. It is run by hand after changing the painting code, never by the build:
-//   cmake --build build --target artpaint && build/artpaint assets
+//   cmake --build build --target artpaint && build/tools/artpaint assets
 // The PNGs it writes are the sources the build converts; they can also be edited directly.
 #include <cstdio>
 #include <filesystem>

@@ -56,7 +56,9 @@ class HeaderPainter {
 class LogoPainter {
   public:
     explicit LogoPainter(const readerfont::Font& font)
-        : font_(font), title_(TextStrokes(kTitle, {kLeft, 6.6f}, {2.2f, 1.75f}, 5, 2.6f)) {}
+        : font_(font),
+          title_(TextStrokes(kTitle, {(kTextWidth - TextWidth(kTitle, 2.2f, 5)) / 2, 6.6f}, {2.2f, 1.75f}, 5,
+                             2.6f)) {}
 
     Colour operator()(float x, float y) const {
         const int column = static_cast<int>(x);
@@ -72,8 +74,6 @@ class LogoPainter {
     }
 
   private:
-    static constexpr float kLeft = 42.5f;
-
     const readerfont::Font& font_;
     ReaderScene scene_;
     StrokeShape title_;

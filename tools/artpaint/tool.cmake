@@ -16,3 +16,4 @@ target_sources(artpaint PRIVATE
   ${PROJECT_SOURCE_DIR}/tools/readerfont/reader_glyphs.cpp)
 target_include_directories(artpaint PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(artpaint PRIVATE artwork_common)
+set_target_properties(artpaint PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)

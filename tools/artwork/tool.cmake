@@ -13,6 +13,7 @@ add_executable(artwork
   ${CMAKE_CURRENT_LIST_DIR}/intro_data.cpp
   ${CMAKE_CURRENT_LIST_DIR}/intro_text.cpp)
 target_link_libraries(artwork PRIVATE artwork_common)
+set_target_properties(artwork PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 set(ARTWORK_ASSETS ${PROJECT_SOURCE_DIR}/assets)
 add_custom_command(

@@ -41,7 +41,8 @@ int MostAlikePair(const Glyph& glyph) {
     return best;
 }
 
-// Frees row 7: moves the glyph up when row 0 is free, else merges its two most alike rows.
+// Frees row 7: a descender moves the glyph up a row when row 0 is free (its shape kept whole);
+// otherwise the two most alike neighbouring rows are merged.
 Glyph FreeLastRow(Glyph glyph) {
     if (IsBlank(glyph[7])) return glyph;
     int removed = 0;

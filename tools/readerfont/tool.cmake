@@ -4,6 +4,7 @@ add_executable(readerfont
   ${CMAKE_CURRENT_LIST_DIR}/font_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reader_glyphs.cpp)
 target_link_libraries(readerfont PRIVATE artwork_common)
+set_target_properties(readerfont PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 set(READERFONT_SOURCE ${PROJECT_SOURCE_DIR}/assets/fonts/cp437-8x8.txt)
 add_custom_command(
