@@ -132,6 +132,7 @@ TEST(Samples, FaultySettingsAreReportedAtTheSampleLine) {
         {"kick", {{"decya", "0.3"}}},
         {"kick", {{"decay", "long"}}},
         {"kick", {{"decay", "9"}}},
+        {"kick", {{"decay", "nan"}}},
         {"bass", {{"pitch", "D3"}}},
         {"pad", {{"notes", "A3,X4"}}},
         {"pluck", {{"sustain", "0.5"}}},             // a pluck always dies away

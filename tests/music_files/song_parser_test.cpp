@@ -89,9 +89,10 @@ TEST(SongParser, ReportsFaultsAtTheirLine) {
         {head + "sample 01 \"x\" kick volume=65\n" + EmptyPattern("p", 64), 3},
         {head + "sample 01 \"x\" kick decay\n" + EmptyPattern("p", 64), 3},
         {head + "sample 01 \"x\" kick\nsample 01 \"y\" kick\n" + EmptyPattern("p", 64), 4},
-        {head + "pattern p\n01 | " + kEmptyCells + "\n", 4},                            // rows start at 00
-        {head + "pattern p\n00 | " + kEmptyCells + "\n02 | " + kEmptyCells + "\n", 5},  // a row left out
-        {head + "pattern p\n00 | --- .. ... | --- .. ... | --- .. ...\n", 4},           // three cells
+        {head + "pattern p\n01 | " + kEmptyCells + "\n", 4},           // rows start at 00
+        {head + "pattern p\n99999999999 | " + kEmptyCells + "\n", 4},  // a row number far too long
+        {head + "pattern p\n00 | " + kEmptyCells + "\n02 | " + kEmptyCells + "\n", 5},      // a row left out
+        {head + "pattern p\n00 | --- .. ... | --- .. ... | --- .. ...\n", 4},               // three cells
         {head + "pattern p\n00 | --- .. ... | C-2 01 ... | --- .. ... | --- .. D00\n", 4},  // no sample 1
         {head + "pattern p\n00 | --- .. ... | C-4 .. ... | --- .. ... | --- .. ...\n", 4},
         {head + "pattern p\n00 | " + kEmptyCells + "\n", 3},         // short pattern that does not break

@@ -24,7 +24,7 @@ double Settings::Number(const std::string& key, double fallback, double low, dou
     } catch (const std::logic_error&) {
         used = 0;
     }
-    if (used != found->second.size() || value < low || value > high) {
+    if (used != found->second.size() || !(value >= low && value <= high)) {
         throw std::invalid_argument(key + " must be a number " + std::to_string(low) + " .. " +
                                     std::to_string(high) + ", not '" + found->second + "'");
     }

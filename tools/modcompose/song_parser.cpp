@@ -37,10 +37,10 @@ std::string_view FirstWord(std::string_view text, std::string_view& rest) {
 }
 
 int ParseNumber(std::string_view text, int low, int high, int line, std::string_view what) {
-    int value = 0;
     const bool digits = !text.empty() && text.size() <= 3 &&
                         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    for (char c : text) value = value * 10 + (c - '0');
+    int value = 0;
+    for (char c : digits ? text : std::string_view{}) value = value * 10 + (c - '0');
     if (!digits || value < low || value > high) {
         throw SongError(line, std::string(what) + " must be a number " + std::to_string(low) + " .. " +
                                   std::to_string(high) + ", not '" + std::string(text) + "'");
