@@ -95,7 +95,4 @@ inline Frames Render(pc::Gf1& card, size_t frames) {
     return out;
 }
 
-// The 16-bit level of a full-scale byte (127) at a linear gain, as the card truncates it.
-constexpr double kFullScale = 127 * 256;
-
 }  // namespace gf1_test
