@@ -12,16 +12,10 @@
 namespace issuebuild {
 namespace {
 
-constexpr char kSingleRule = '\xC4';
-constexpr char kDoubleRule = '\xCD';
 constexpr std::string_view kLinesDirective = "@lines ";
 constexpr std::string_view kTitleMarker = "# ";
 constexpr std::string_view kHeadingMarker = "## ";
 constexpr std::string_view kBulletMarkers = "-*\x07\xF9\xFE\x10";
-
-bool StartsWith(const std::string& text, std::string_view prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
 
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;

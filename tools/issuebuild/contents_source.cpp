@@ -9,13 +9,8 @@
 namespace issuebuild {
 namespace {
 
-constexpr char kSingleRule = '\xC4';
 constexpr std::string_view kHeadingMarker = "## ";
 constexpr int kLastArticle = 39;
-
-bool StartsWith(const std::string& text, std::string_view prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
 
 PageLine Drawn(const std::string& file, const SourceLine& line) {
     const std::string text = line.text.substr(1);
