@@ -1,7 +1,5 @@
 #include "artpaint/reader_art.h"
 
-#include <cmath>
-
 #include "artpaint/reader_scene.h"
 
 namespace artpaint {
@@ -14,15 +12,16 @@ constexpr int kBarBottom = 18;  // the title bar's rows are 0..17, its rule row 
 constexpr char kTitle[] = "RETRACE";
 constexpr char kIssue[] = "ISSUE 2";
 constexpr char kTagline[] = "SCREENS . SOUND . CODE";
+constexpr int kColumnLeft = 324;  // the column's capital and base span pixels 324..356
+constexpr int kColumnRight = 356;
 
 // The block at the top and at the foot of the column, bevelled: lit above and left, dark below and right.
 Colour ColumnBlock(const ReaderScene& scene, int x, int y, int top, int bottom) {
-    constexpr int kLeft = 324;
-    constexpr int kRight = 356;
-    if (x < kLeft || x > kRight || y < top || y > bottom) return scene.shaft(static_cast<float>(x) + 0.5f);
-    if (x == kLeft || y == top) return scene.entry(kRampLight - 2);
-    if (x == kRight || y == bottom) return scene.entry(kBlack);
-    const bool groove = (y - top) % 4 == 2 && x > kLeft + 2 && x < kRight - 2;
+    if (x < kColumnLeft || x > kColumnRight || y < top || y > bottom)
+        return scene.shaft(static_cast<float>(x) + 0.5f);
+    if (x == kColumnLeft || y == top) return scene.entry(kRampLight - 2);
+    if (x == kColumnRight || y == bottom) return scene.entry(kBlack);
+    const bool groove = (y - top) % 4 == 2 && x > kColumnLeft + 2 && x < kColumnRight - 2;
     return scene.ramp(groove ? 0.15f : 0.45f - 0.2f * (y - top) / (bottom - top));
 }
 
@@ -34,20 +33,16 @@ class HeaderPainter {
     Colour operator()(float x, float y) const {
         const int column = static_cast<int>(x);
         const int row = static_cast<int>(y);
-        if (column >= kTextWidth) return row <= kBarBottom - 1 ? capital(column, row, y) : scene_.shaft(x);
-        if (row > kBarBottom) return scene_.background();
-        if (row == kBarBottom) return scene_.ramp(0.6f);
+        if (row > kBarBottom) return column < kTextWidth ? scene_.background() : scene_.shaft(x);
+        if (column >= kColumnLeft)
+            return row < kBarBottom ? ColumnBlock(scene_, column, row, 1, kBarBottom - 1) : scene_.shaft(x);
+        if (row == kBarBottom) return column < kTextWidth ? scene_.ramp(0.6f) : scene_.shaft(x);
         const Colour bar = row == 0 ? scene_.ramp(0.4f) : scene_.ramp(0.14f - 0.12f * y / kBarBottom);
         if (TextInk(font_, kIssue, kTextWidth - 8 - 8 * 7, 6, column, row)) return scene_.entry(kGreyLight);
         return scene_.lettering(title_, {x, y}, 3, 16, bar);
     }
 
   private:
-    Colour capital(int column, int row, float y) const {
-        const Colour block = ColumnBlock(scene_, column, row, 1, kBarBottom - 1);
-        return column < 324 ? scene_.ramp(0.14f - 0.12f * y / kBarBottom) : block;
-    }
-
     const readerfont::Font& font_;
     ReaderScene scene_;
     StrokeShape title_;
