@@ -36,10 +36,7 @@ float Coverage(const StrokeShape& shape, float x, float y) {
 float Brightness(const StrokeShape& shape, Vec2 p, float cellTop) {
     const float height = (p.y - cellTop - 1) / 16;
     const float base = height < 0.5f ? 1.0f - 0.75f * height : 0.3f + 0.8f * (height - 0.5f);
-    const float edge = std::clamp(1 + shape.distance(p) / shape.halfWidth(), 0.0f, 1.0f);
-    const Vec2 normal = shape.outward(p);
-    const float facing = -(normal.x + normal.y) / std::sqrt(2.0f);
-    return std::clamp(base + 0.3f * facing * edge, 0.15f, 1.0f);
+    return std::clamp(base + 0.3f * shape.edgeLight(p), 0.15f, 1.0f);
 }
 
 void PaintGlyph(artwork::IndexedImage& font, int glyph) {

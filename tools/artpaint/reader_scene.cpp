@@ -49,10 +49,7 @@ Colour ReaderScene::shaft(float x) const {
 Colour ReaderScene::chrome(const StrokeShape& letters, Vec2 p, float top, float bottom) const {
     const float height = std::clamp((p.y - top) / (bottom - top), 0.0f, 1.0f);
     const float base = height < 0.52f ? 1.0f - 0.8f * height : 0.12f + 1.1f * (height - 0.52f);
-    const float edge = std::clamp(1 + letters.distance(p) / letters.halfWidth(), 0.0f, 1.0f);
-    const Vec2 normal = letters.outward(p);
-    const float facing = -(normal.x + normal.y) / std::sqrt(2.0f);
-    return ramp(base + 0.3f * facing * edge);
+    return ramp(base + 0.3f * letters.edgeLight(p));
 }
 
 Colour ReaderScene::lettering(const StrokeShape& letters, Vec2 p, float top, float bottom,

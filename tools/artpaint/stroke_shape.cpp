@@ -1,6 +1,7 @@
 #include "artpaint/stroke_shape.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -31,6 +32,12 @@ Vec2 StrokeShape::outward(Vec2 p) const {
                         distance(p + Vec2{0, kStep}) - distance(p - Vec2{0, kStep})};
     const float length = gradient.length();
     return length > 0 ? gradient * (1 / length) : Vec2{0, -1};
+}
+
+float StrokeShape::edgeLight(Vec2 p) const {
+    const float edge = std::clamp(1 + distance(p) / halfWidth_, 0.0f, 1.0f);
+    const Vec2 normal = outward(p);
+    return -(normal.x + normal.y) / std::sqrt(2.0f) * edge;
 }
 
 StrokeShape TextStrokes(const char* text, Vec2 origin, Vec2 scale, float gap, float halfWidth) {

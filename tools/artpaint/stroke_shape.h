@@ -1,5 +1,5 @@
 // Strokes placed on a canvas: the centre lines scaled and moved, drawn with a half-width. Gives the
-// signed distance to the stroke's edge (negative inside) and the outward direction there.
+// signed distance to the stroke's edge (negative inside) and how its edges catch the light.
 #pragma once
 #include <vector>
 
@@ -15,10 +15,13 @@ class StrokeShape {
 
     void add(const StrokeShape& other);
     float distance(Vec2 p) const;
-    Vec2 outward(Vec2 p) const;  // unit gradient of the distance
-    float halfWidth() const { return halfWidth_; }
+    // How far the edge near p faces a light at the upper left, -1..1, fading to 0 at the centre
+    // line: the bevel of polished lettering.
+    float edgeLight(Vec2 p) const;
 
   private:
+    Vec2 outward(Vec2 p) const;  // unit gradient of the distance
+
     std::vector<Segment> segments_;
     float halfWidth_ = 0;
 };
