@@ -1,6 +1,7 @@
 #include "artwork/intro_text.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 
 #include "artwork/input_error.h"
@@ -11,6 +12,13 @@ namespace {
 
 // Rows are written between two bars so that their blanks can be seen: "|TEXT                |".
 constexpr char kBar = '|';
+
+// Whether row (1..6) of page (1..7) carries text; every other row is blank.
+bool IntroRowCarriesText(int page, int row) {
+    constexpr std::array<unsigned, kIntroPages> kRowsWithText = {0b000000, 0b001000, 0b010101, 0b001000,
+                                                                 0b001010, 0b101010, 0b111011};
+    return kRowsWithText[page - 1] >> (row - 1) & 1;
+}
 
 bool IsShownCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '.' || c == ',' || c == '-';
@@ -71,12 +79,6 @@ class PageReader {
 };
 
 }  // namespace
-
-bool IntroRowCarriesText(int page, int row) {
-    constexpr std::array<unsigned, kIntroPages> kRowsWithText = {0b000000, 0b001000, 0b010101, 0b001000,
-                                                                 0b001010, 0b101010, 0b111011};
-    return kRowsWithText[page - 1] >> (row - 1) & 1;
-}
 
 std::string ConvertIntroText(const std::filesystem::path& file) {
     PageReader reader(file);

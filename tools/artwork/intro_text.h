@@ -1,7 +1,6 @@
 // The credits intro's pages: a text file of 7 pages of 6 rows of 20 columns, turned into the 840
 // characters the program stores.
 #pragma once
-#include <array>
 #include <filesystem>
 #include <string>
 
@@ -10,9 +9,6 @@ namespace artwork {
 constexpr int kIntroPages = 7;
 constexpr int kIntroRows = 6;
 constexpr int kIntroColumns = 20;
-
-// Whether row (1..6) of page (1..7) carries text; every other row is blank.
-bool IntroRowCarriesText(int page, int row);
 
 // Throws InputError naming the file when the layout, a character or the rows carrying text are wrong.
 std::string ConvertIntroText(const std::filesystem::path& file);
