@@ -14,6 +14,8 @@ constexpr char kIssue[] = "ISSUE 2";
 constexpr char kTagline[] = "SCREENS . SOUND . CODE";
 constexpr int kColumnLeft = 324;  // the column's capital and base span pixels 324..356
 constexpr int kColumnRight = 356;
+constexpr int kColumnBaseTop = 30;  // the column ends on its base in the footer's rows 30..40
+constexpr int kColumnBaseBottom = 40;
 
 // The block at the top and at the foot of the column, bevelled: lit above and left, dark below and right.
 Colour ColumnBlock(const ReaderScene& scene, int x, int y, int top, int bottom) {
@@ -59,7 +61,11 @@ class LogoPainter {
         const int column = static_cast<int>(x);
         const int row = static_cast<int>(y);
         if (row >= kLogoHeight - 1) return scene_.background();
-        if (column >= kTextWidth) return ColumnBlock(scene_, column, row, 30, 40);
+        if (column >= kTextWidth) {
+            return row <= kColumnBaseBottom
+                       ? ColumnBlock(scene_, column, row, kColumnBaseTop, kColumnBaseBottom)
+                       : scene_.background();
+        }
         if (row == 0) return scene_.ramp(0.6f);
         const Colour behind =
             row % 2 == 0 && row > 2 && row < 34 ? scene_.entry(kRampDark) : scene_.background();
