@@ -45,7 +45,7 @@ bool IsTraceLine(const std::string& line) {
     char hzText[16];
     std::snprintf(hzText, sizeof hzText, " hz=%.2f ", hz);
     return fields == 6 && end == static_cast<int>(line.size()) && line.find(hzText) != std::string::npos &&
-           line.size() >= 17 && line.compare(line.size() - 17, 8, " screen=") == 0;
+           line.size() >= 16 && line.compare(line.size() - 16, 8, " screen=") == 0;
 }
 
 TEST_F(Hosts, HeadlessWritesOneTraceLinePerRetraceUpToTheLastFrame) {
