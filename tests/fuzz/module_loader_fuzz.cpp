@@ -22,7 +22,7 @@ constexpr uint16_t kProgramParagraphs = 8000;
 constexpr char kModuleName[] = "fuzz.mod";
 
 class DataFolder {
-public:
+  public:
     DataFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "tamek2-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
