@@ -17,7 +17,8 @@ namespace {
 constexpr char kBell = 0x07;
 constexpr uint8_t kTextMode = 0x03;
 constexpr uint8_t kBlank = 0x20;
-constexpr int16_t kWindowRowsBelowLastLine = 150;
+// Scrolling down stops once the article's last line has come up to window rows 173..180.
+constexpr int16_t kScrollLimitOffset = 150;
 
 // The archive cannot be read: three beeps, keyboard and music given back, text mode, the end.
 [[noreturn]] void FailArticleLoad() {
@@ -40,7 +41,7 @@ uint16_t ArticleBytes(uint32_t start, uint32_t end) {
 void SetScrollLimit(uint16_t bytes) {
     const auto lines =
         static_cast<int16_t>(static_cast<int16_t>(bytes) / static_cast<int16_t>(kTextLineBytes));
-    ArticleScrollLimit = static_cast<int16_t>(lines * 8 - kWindowRowsBelowLastLine);
+    ArticleScrollLimit = static_cast<int16_t>(lines * 8 - kScrollLimitOffset);
 }
 
 }  // namespace
