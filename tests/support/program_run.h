@@ -17,6 +17,7 @@ namespace testing_support {
 struct ProgramRun {
     pc::MachineConfig config;
     std::map<uint64_t, std::vector<uint8_t>> keys;  // scan-code bytes by retrace
+    std::function<void(pc::Machine&)> beforeRun;    // a first look at the machine, before the program starts
     std::function<void(pc::Machine&, uint64_t retrace)> onRetrace;
     uint64_t lastRetrace = 0;  // 0: until the program ends
     uint64_t retraces = 0;     // after run(): how many retraces it saw
@@ -35,6 +36,7 @@ struct ProgramRun {
         Listener listener(*this, machine);
         machine.setRetraceListener(&listener);
         pc::CurrentMachine current(machine);
+        if (beforeRun) beforeRun(machine);
         const int code = host::RunProgram(machine);
         output = machine.dos.output();
         retraces = machine.retraces();
@@ -44,14 +46,14 @@ struct ProgramRun {
 
     std::function<void(pc::Machine&)> afterRun;  // a last look before the machine goes
 
-private:
+  private:
     void append(uint64_t retrace, const std::vector<uint8_t>& bytes) {
         std::vector<uint8_t>& at = keys[retrace];
         at.insert(at.end(), bytes.begin(), bytes.end());
     }
 
     class Listener : public pc::RetraceListener {
-    public:
+      public:
         Listener(ProgramRun& run, pc::Machine& machine) : run_(run), machine_(machine) {}
         void onRetrace(uint64_t retrace) override {
             if (run_.onRetrace) run_.onRetrace(machine_, retrace);
@@ -61,7 +63,7 @@ private:
             if (run_.lastRetrace && retrace >= run_.lastRetrace) throw pc::ProgramExit{0};
         }
 
-    private:
+      private:
         ProgramRun& run_;
         pc::Machine& machine_;
     };
