@@ -97,6 +97,9 @@ const RefusalCase kRefusals[] = {
     {"LongerThanItsLinesDirective", "@lines 2\n# T\na\n\nb\n", ": ",
      "has 4 lines, more than the 2 of its @lines"},
     {"MoreLinesThanTheReaderShows", "# T\n" + Repeat("\n", 372), ": ", "the reader shows at most 372"},
+    // Found by fuzzing: a huge count once made the builder try to pad to it.
+    {"LinesDirectiveBeyondTheReader", "@lines 14444444444443\n# T\n",
+     ":1: ", "is more than the reader shows (372)"},
 };
 
 class Refusal : public testing::TestWithParam<RefusalCase> {};

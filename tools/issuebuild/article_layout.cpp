@@ -79,6 +79,10 @@ class ArticleBuilder {
         if (error != std::errc() || end != count.data() + count.size() || lines == 0) {
             throw Error(Next(), "@lines needs a line count");
         }
+        if (lines > kMaxArticleLines) {
+            throw Error(Next(), "@lines " + std::to_string(lines) + " is more than the reader shows (" +
+                                    std::to_string(kMaxArticleLines) + ")");
+        }
         ++next_;
         return lines;
     }
