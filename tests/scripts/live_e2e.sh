@@ -18,6 +18,9 @@ screenshot_options() {  # prefix
 cat >"$work/session.sh" <<SESSION
 set -euo pipefail
 export SDL_AUDIODRIVER=dummy
+# Under X11, SDL's system libraries (D-Bus among them) keep allocations to the end; the program's own
+# leaks are checked by the headless replay below and by the host tests.
+export ASAN_OPTIONS="\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0"
 "$build/tamek2" --data "$build/data" --scale 1 --frames $frames --record-keys "$work/keys.txt" \
   $(screenshot_options live) >"$work/live.log" 2>&1 &
 pid=\$!
