@@ -71,13 +71,19 @@ class LiveRetraces : public pc::RetraceListener {
         held_.clear();
     }
 
+    void windowEvent(const SDL_WindowEvent& event) {
+        if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
+        if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            window_.invalidate();
+        }
+    }
+
     void pumpEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) throw pc::ProgramExit{0};
             if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) key(event.key);
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                releaseAll();
+            if (event.type == SDL_WINDOWEVENT) windowEvent(event.window);
         }
     }
 

@@ -45,6 +45,11 @@ LiveWindow::~LiveWindow() {
 void LiveWindow::toggleFullscreen() {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    invalidate();
+}
+
+bool LiveWindow::isOnScreen(const pc::DisplayImage& image) const {
+    return image.width == shownWidth_ && image.pixels == shownPixels_ && image.dac == shownDac_;
 }
 
 bool LiveWindow::prepareTextures(int imageWidth, int imageHeight, const SDL_Rect& viewport) {
@@ -75,6 +80,7 @@ void LiveWindow::show(const pc::DisplayImage& image) {
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     const SDL_Rect viewport = FourByThree(outputWidth, outputHeight);
+    if (isOnScreen(image)) return;
     if (image.width == 0 || image.height == 0 || !prepareTextures(image.width, image.height, viewport))
         return;
     ConvertToArgb(image, pixels_);
@@ -89,6 +95,9 @@ void LiveWindow::show(const pc::DisplayImage& image) {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, scaled, nullptr, &viewport);
     SDL_RenderPresent(renderer_);
+    shownPixels_ = image.pixels;
+    shownDac_ = image.dac;
+    shownWidth_ = image.width;
 }
 
 }  // namespace host
