@@ -22,13 +22,16 @@ Machine::Machine(const MachineConfig& config)
       sound(cpu, config.gusPort),
       soundFollowsForeground_(config.soundFollowsForeground) {
     ports.attach(Pic::kCommandPort, Pic::kMaskPort, &pic);
-    ports.attach(Pit::kChannel0Port, Pit::kControlPort, &sound.lockedPit());
+    // The sound lock only matters when another thread renders; without one the ports go straight in.
+    PortDevice& pit = soundFollowsForeground_ ? static_cast<PortDevice&>(sound.pit()) : sound.lockedPit();
+    PortDevice& gf1 = soundFollowsForeground_ ? static_cast<PortDevice&>(sound.gf1()) : sound.lockedGf1();
+    ports.attach(Pit::kChannel0Port, Pit::kControlPort, &pit);
     ports.attach(KeyboardController::kDataPort, KeyboardController::kStatusPort, &keyboard);
     ports.attach(0x3C0, 0x3CF, &vga);
     ports.attach(0x3D4, 0x3D5, &vga);
     ports.attach(0x3DA, 0x3DA, &vga);
-    ports.attach(config.gusPort, config.gusPort + 0x0F, &sound.lockedGf1());
-    ports.attach(config.gusPort + 0x100, config.gusPort + 0x10F, &sound.lockedGf1());
+    ports.attach(config.gusPort, config.gusPort + 0x0F, &gf1);
+    ports.attach(config.gusPort + 0x100, config.gusPort + 0x10F, &gf1);
     cpu.setVector(8, &Machine::BiosTimerTick);
     cpu.setVector(9, &Machine::BiosKeyboardService);
     bios.setVideoMode(0x03);

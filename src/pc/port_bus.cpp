@@ -5,19 +5,10 @@
 namespace pc {
 
 void PortBus::attach(uint16_t first, uint16_t last, PortDevice* device) {
-    ranges_.push_back({first, last, device});
+    std::fill(devices_.begin() + first, devices_.begin() + last + 1, device);
 }
 
-void PortBus::detach(PortDevice* device) {
-    std::erase_if(ranges_, [device](const Range& r) { return r.device == device; });
-}
-
-PortDevice* PortBus::find(uint16_t port) const {
-    for (const Range& r : ranges_) {
-        if (port >= r.first && port <= r.last) return r.device;
-    }
-    return nullptr;
-}
+void PortBus::detach(PortDevice* device) { std::replace(devices_.begin(), devices_.end(), device, static_cast<PortDevice*>(nullptr)); }
 
 uint8_t PortBus::in8(uint16_t port) {
     PortDevice* device = find(port);

@@ -23,6 +23,8 @@ public:
 
 class PortBus {
 public:
+    PortBus() : devices_(0x10000, nullptr) {}
+
     void attach(uint16_t first, uint16_t last, PortDevice* device);
     void detach(PortDevice* device);
 
@@ -32,13 +34,8 @@ public:
     void out16(uint16_t port, uint16_t value);
 
 private:
-    struct Range {
-        uint16_t first;
-        uint16_t last;
-        PortDevice* device;
-    };
-    PortDevice* find(uint16_t port) const;
-    std::vector<Range> ranges_;
+    PortDevice* find(uint16_t port) const { return devices_[port]; }
+    std::vector<PortDevice*> devices_;  // by port number
 };
 
 }  // namespace pc
