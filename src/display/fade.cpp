@@ -24,12 +24,15 @@ void FadeTextWindow(uint16_t fromFlat) {
 
 }  // namespace
 
-void ResetFadeEngine() { FadeEngine = FadeEngineRecord{}; }
+void ResetFadeEngine() {
+    FadeEngine = FadeEngineRecord{};
+}
 
 void LoadFadeTarget(const uint8_t* palette) {
     for (int i = FadeEngine.FirstColor; i < FadeEngine.EndColor; ++i) {
         for (int c = 0; c < 3; ++c) {
-            FadeEngine.WorkPalette[i][c] = static_cast<int16_t>(palette[(i - FadeEngine.FirstColor) * 3 + c] << 8);
+            FadeEngine.WorkPalette[i][c] =
+                static_cast<int16_t>(palette[(i - FadeEngine.FirstColor) * 3 + c] << 8);
         }
     }
 }
@@ -38,7 +41,8 @@ void PrepareFade() {
     const auto steps = static_cast<int16_t>(FadeEngine.StepCount);
     for (int i = FadeEngine.FirstColor; i < FadeEngine.EndColor; ++i) {
         for (int c = 0; c < 3; ++c) {
-            const auto distance = static_cast<int16_t>(FadeEngine.FlatColor[c] * 256 - FadeEngine.WorkPalette[i][c]);
+            const auto distance =
+                static_cast<int16_t>(FadeEngine.FlatColor[c] * 256 - FadeEngine.WorkPalette[i][c]);
             FadeEngine.StepTable[i][c] = static_cast<int16_t>(distance / steps);  // truncated toward zero
         }
     }
@@ -55,7 +59,8 @@ void UploadPalette() {
     pc::outb(kDacWriteIndex, static_cast<uint8_t>(FadeEngine.FirstColor));
     for (int i = FadeEngine.FirstColor; i < FadeEngine.EndColor; ++i) {
         for (int c = 0; c < 3; ++c) {
-            pc::outb(kDacData, static_cast<uint8_t>(static_cast<uint16_t>(FadeEngine.WorkPalette[i][c]) >> 8));
+            pc::outb(kDacData,
+                     static_cast<uint8_t>(static_cast<uint16_t>(FadeEngine.WorkPalette[i][c]) >> 8));
         }
     }
 }
@@ -63,8 +68,8 @@ void UploadPalette() {
 void StepFade() {
     for (int i = FadeEngine.FirstColor; i < FadeEngine.EndColor; ++i) {
         for (int c = 0; c < 3; ++c) {
-            FadeEngine.WorkPalette[i][c] =
-                static_cast<int16_t>(static_cast<uint16_t>(FadeEngine.WorkPalette[i][c] + FadeEngine.StepTable[i][c]));
+            FadeEngine.WorkPalette[i][c] = static_cast<int16_t>(
+                static_cast<uint16_t>(FadeEngine.WorkPalette[i][c] + FadeEngine.StepTable[i][c]));
         }
     }
 }
@@ -78,5 +83,9 @@ void RunFade() {
     UploadPalette();
 }
 
-void FadeToColor() { FadeTextWindow(0); }
-void FadeFromColor() { FadeTextWindow(1); }
+void FadeToColor() {
+    FadeTextWindow(0);
+}
+void FadeFromColor() {
+    FadeTextWindow(1);
+}

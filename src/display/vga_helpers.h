@@ -22,4 +22,6 @@ constexpr uint16_t kDacData = 0x3C9;
 constexpr uint8_t kMapMaskRegister = 0x02;
 
 // One 16-bit output: the index in the low byte, the value in the high byte.
-inline uint16_t IndexedValue(uint8_t index, uint8_t value) { return static_cast<uint16_t>(value << 8 | index); }
+inline uint16_t IndexedValue(uint8_t index, uint8_t value) {
+    return static_cast<uint16_t>(value << 8 | index);
+}

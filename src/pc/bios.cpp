@@ -54,9 +54,12 @@ std::array<uint8_t, 768> defaultPalette() {
         for (int hue = 0; hue < 24; ++hue) {
             const int step = hue % 4;
             const int up = low + (high - low) * step / 4, down = high - (high - low) * step / 4;
-            const std::array<std::array<int, 3>, 6> sextants = {{{up, low, high}, {high, low, down},
-                                                                {high, up, low}, {down, high, low},
-                                                                {low, high, up}, {low, down, high}}};
+            const std::array<std::array<int, 3>, 6> sextants = {{{up, low, high},
+                                                                 {high, low, down},
+                                                                 {high, up, low},
+                                                                 {down, high, low},
+                                                                 {low, high, up},
+                                                                 {low, down, high}}};
             const auto& rgb = sextants[hue / 4];
             setEntry(palette, 32 + block * 24 + hue, rgb[0], rgb[1], rgb[2]);
         }

@@ -8,13 +8,13 @@
 namespace pc {
 
 class Bios {
-public:
+  public:
     explicit Bios(Vga& vga) : vga_(vga) {}
 
     void setVideoMode(uint8_t mode);
     uint8_t videoMode() const { return mode_; }
 
-private:
+  private:
     Vga& vga_;
     uint8_t mode_ = 0x03;
 };

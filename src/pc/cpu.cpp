@@ -8,7 +8,7 @@ thread_local int handlerDepth = 0;
 thread_local bool handlerInterruptsEnabled = false;
 
 class HandlerContext {
-public:
+  public:
     HandlerContext() {
         ++handlerDepth;
         saved_ = handlerInterruptsEnabled;
@@ -21,7 +21,7 @@ public:
     HandlerContext(const HandlerContext&) = delete;
     HandlerContext& operator=(const HandlerContext&) = delete;
 
-private:
+  private:
     bool saved_;
 };
 
@@ -29,7 +29,9 @@ private:
 
 Cpu::Cpu(Pic& pic) : pic_(pic), foreground_(std::this_thread::get_id()) {}
 
-void Cpu::bindForegroundThread() { foreground_ = std::this_thread::get_id(); }
+void Cpu::bindForegroundThread() {
+    foreground_ = std::this_thread::get_id();
+}
 
 void Cpu::resetForeground() {
     if (!foregroundInterruptsEnabled_) {

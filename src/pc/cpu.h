@@ -20,7 +20,7 @@ namespace pc {
 using InterruptHandler = void (*)();
 
 class Cpu {
-public:
+  public:
     explicit Cpu(Pic& pic);
 
     void cli();
@@ -39,7 +39,7 @@ public:
     // After the program has been unwound: interrupts enabled again, the lock released.
     void resetForeground();
 
-private:
+  private:
     bool onForeground() const { return std::this_thread::get_id() == foreground_; }
     void deliverPendingLocked();
 

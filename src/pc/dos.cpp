@@ -29,8 +29,12 @@ void Dos::printString(const char* text) {
     emit(end ? std::string_view(text, static_cast<size_t>(end - text)) : std::string_view(text));
 }
 
-void Dos::writeCharacter(char c) { emit(std::string_view(&c, 1)); }
+void Dos::writeCharacter(char c) {
+    emit(std::string_view(&c, 1));
+}
 
-void Dos::terminate(uint8_t returnCode) { throw ProgramExit{returnCode}; }
+void Dos::terminate(uint8_t returnCode) {
+    throw ProgramExit{returnCode};
+}
 
 }  // namespace pc

@@ -14,7 +14,7 @@
 namespace pc {
 
 class Dos {
-public:
+  public:
     static constexpr size_t kMaxTailLength = 127;
 
     Dos(Cpu& cpu, uint32_t memoryBytes, std::filesystem::path dataDirectory, std::string_view commandTail);
@@ -37,7 +37,7 @@ public:
 
     [[noreturn]] void terminate(uint8_t returnCode);
 
-private:
+  private:
     void emit(std::string_view text);
 
     Cpu& cpu_;

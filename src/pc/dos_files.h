@@ -11,7 +11,7 @@
 namespace pc {
 
 class DosFiles {
-public:
+  public:
     static constexpr uint16_t kErrorFileNotFound = 2;
     static constexpr uint16_t kErrorTooManyOpenFiles = 4;
     static constexpr uint16_t kErrorInvalidHandle = 6;
@@ -30,7 +30,7 @@ public:
 
     size_t openFiles() const { return files_.size(); }
 
-private:
+  private:
     std::filesystem::path resolve(const char* name) const;
 
     std::filesystem::path directory_;

@@ -101,7 +101,8 @@ uint32_t DosMemory::blockBytes(uint16_t segment) const {
 }
 
 size_t DosMemory::allocatedBlocks() const {
-    return static_cast<size_t>(std::count_if(blocks_.begin(), blocks_.end(), [](const Block& b) { return b.used; }));
+    return static_cast<size_t>(
+        std::count_if(blocks_.begin(), blocks_.end(), [](const Block& b) { return b.used; }));
 }
 
 }  // namespace pc

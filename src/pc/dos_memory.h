@@ -10,7 +10,7 @@
 namespace pc {
 
 class DosMemory {
-public:
+  public:
     static constexpr uint16_t kArenaSegment = 0x0100;  // the first control block
     static constexpr uint16_t kErrorArenaDamaged = 7;
     static constexpr uint16_t kErrorNotEnoughMemory = 8;
@@ -30,7 +30,7 @@ public:
     uint32_t blockBytes(uint16_t segment) const;
     size_t allocatedBlocks() const;  // the program's own block included
 
-private:
+  private:
     struct Block {
         uint32_t segment;     // first data paragraph; its control block is the paragraph before
         uint32_t paragraphs;  // data paragraphs

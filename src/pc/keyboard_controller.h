@@ -10,7 +10,7 @@
 namespace pc {
 
 class KeyboardController : public PortDevice {
-public:
+  public:
     static constexpr uint16_t kDataPort = 0x60;
     static constexpr uint16_t kPortB = 0x61;
     static constexpr uint16_t kStatusPort = 0x64;
@@ -25,7 +25,7 @@ public:
     uint8_t in8(uint16_t port) override;
     void out8(uint16_t port, uint8_t value) override;
 
-private:
+  private:
     Cpu& cpu_;
     uint8_t data_ = 0;
     bool full_ = false;

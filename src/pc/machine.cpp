@@ -14,8 +14,12 @@ Machine& machine() {
     return *current;
 }
 
-CurrentMachine::CurrentMachine(Machine& machine) : previous_(current) { current = &machine; }
-CurrentMachine::~CurrentMachine() { current = previous_; }
+CurrentMachine::CurrentMachine(Machine& machine) : previous_(current) {
+    current = &machine;
+}
+CurrentMachine::~CurrentMachine() {
+    current = previous_;
+}
 
 Machine::Machine(const MachineConfig& config)
     : dos(cpu, config.memoryBytes, config.dataDirectory, config.commandTail),

@@ -29,13 +29,13 @@ struct MachineConfig {
 };
 
 class RetraceListener {
-public:
+  public:
     virtual ~RetraceListener() = default;
     virtual void onRetrace(uint64_t retrace) = 0;
 };
 
 class Machine : public BeamClock {
-public:
+  public:
     explicit Machine(const MachineConfig& config);
     ~Machine() override;
     Machine(const Machine&) = delete;
@@ -59,7 +59,7 @@ public:
     Dos dos;
     SoundClock sound;
 
-private:
+  private:
     static void BiosTimerTick();
     static void BiosKeyboardService();
 
@@ -75,13 +75,13 @@ private:
 Machine& machine();
 
 class CurrentMachine {
-public:
+  public:
     explicit CurrentMachine(Machine& machine);
     ~CurrentMachine();
     CurrentMachine(const CurrentMachine&) = delete;
     CurrentMachine& operator=(const CurrentMachine&) = delete;
 
-private:
+  private:
     Machine* previous_;
 };
 

@@ -8,7 +8,7 @@
 namespace pc {
 
 class Pic : public PortDevice {
-public:
+  public:
     static constexpr uint16_t kCommandPort = 0x20;
     static constexpr uint16_t kMaskPort = 0x21;
 
@@ -23,7 +23,7 @@ public:
     uint8_t in8(uint16_t port) override;
     void out8(uint16_t port, uint8_t value) override;
 
-private:
+  private:
     static uint8_t bit(int irq) { return static_cast<uint8_t>(1u << irq); }
     uint8_t requested_ = 0;
     uint8_t inService_ = 0;

@@ -9,7 +9,7 @@
 namespace pc {
 
 class Pit : public PortDevice {
-public:
+  public:
     static constexpr uint32_t kInputHz = 1193182;
     static constexpr uint16_t kChannel0Port = 0x40;
     static constexpr uint16_t kControlPort = 0x43;
@@ -27,7 +27,7 @@ public:
     uint8_t in8(uint16_t port) override;
     void out8(uint16_t port, uint8_t value) override;
 
-private:
+  private:
     void loadDivisor(uint32_t divisor);
 
     const int64_t& now_;

@@ -8,7 +8,9 @@ void PortBus::attach(uint16_t first, uint16_t last, PortDevice* device) {
     std::fill(devices_.begin() + first, devices_.begin() + last + 1, device);
 }
 
-void PortBus::detach(PortDevice* device) { std::replace(devices_.begin(), devices_.end(), device, static_cast<PortDevice*>(nullptr)); }
+void PortBus::detach(PortDevice* device) {
+    std::replace(devices_.begin(), devices_.end(), device, static_cast<PortDevice*>(nullptr));
+}
 
 uint8_t PortBus::in8(uint16_t port) {
     PortDevice* device = find(port);

@@ -6,7 +6,7 @@
 namespace pc {
 
 class PortDevice {
-public:
+  public:
     virtual ~PortDevice() = default;
     virtual uint8_t in8(uint16_t port) = 0;
     virtual void out8(uint16_t port, uint8_t value) = 0;
@@ -22,7 +22,7 @@ public:
 };
 
 class PortBus {
-public:
+  public:
     PortBus() : devices_(0x10000, nullptr) {}
 
     void attach(uint16_t first, uint16_t last, PortDevice* device);
@@ -33,7 +33,7 @@ public:
     void out8(uint16_t port, uint8_t value);
     void out16(uint16_t port, uint16_t value);
 
-private:
+  private:
     PortDevice* find(uint16_t port) const { return devices_[port]; }
     std::vector<PortDevice*> devices_;  // by port number
 };

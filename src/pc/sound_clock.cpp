@@ -37,8 +37,8 @@ void SoundClock::renderBefore(int64_t t) {
     followRate();
     while (frameTime(framesAtRate_) < t) {
         // Frames before t: those whose time is below t, counted from the rate's origin.
-        const unsigned __int128 span = static_cast<unsigned __int128>(t - rateOrigin_) *
-                                       Gf1::kClockFramesPerSecondTimesVoices;
+        const unsigned __int128 span =
+            static_cast<unsigned __int128>(t - rateOrigin_) * Gf1::kClockFramesPerSecondTimesVoices;
         const unsigned __int128 perFrame = static_cast<unsigned __int128>(voices_) * 1000000000u;
         const auto due = static_cast<uint64_t>((span + perFrame - 1) / perFrame);
         const size_t count = static_cast<size_t>(std::min<uint64_t>(due - framesAtRate_, kChunkFrames));

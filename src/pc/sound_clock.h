@@ -18,14 +18,14 @@
 namespace pc {
 
 class AudioSink {
-public:
+  public:
     virtual ~AudioSink() = default;
     // Interleaved stereo frames at `rate` frames per second.
     virtual void consume(const int16_t* stereo, size_t frames, double rate) = 0;
 };
 
 class SoundClock {
-public:
+  public:
     SoundClock(Cpu& cpu, uint16_t gusPort);
 
     Pit& pit() { return pit_; }
@@ -43,16 +43,16 @@ public:
     void renderFrames(size_t frames);
     uint64_t framesRendered() const { return totalFrames_; }
 
-private:
+  private:
     class LockedPort : public PortDevice {
-    public:
+      public:
         LockedPort(std::mutex& lock, PortDevice& device) : lock_(lock), device_(device) {}
         uint8_t in8(uint16_t port) override;
         void out8(uint16_t port, uint8_t value) override;
         uint16_t in16(uint16_t port) override;
         void out16(uint16_t port, uint16_t value) override;
 
-    private:
+      private:
         std::mutex& lock_;
         PortDevice& device_;
     };
@@ -69,8 +69,8 @@ private:
     LockedPort lockedPit_{lock_, pit_};
     LockedPort lockedGf1_{lock_, gf1_};
     AudioSink* sink_ = nullptr;
-    int voices_ = 0;            // active voices of the frames since `rateOrigin_`
-    int64_t rateOrigin_ = 0;    // time of the first frame at that rate
+    int voices_ = 0;          // active voices of the frames since `rateOrigin_`
+    int64_t rateOrigin_ = 0;  // time of the first frame at that rate
     uint64_t framesAtRate_ = 0;
     uint64_t totalFrames_ = 0;
     std::vector<int16_t> buffer_;

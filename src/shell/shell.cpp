@@ -54,7 +54,8 @@ void FreeBuffers() {
 // and the program ends with the out-of-memory message, rather than run on without its buffers.
 void AllocateBuffers() {
     bool obtained = true;
-    for (uint16_t& segment : SaveBuffers) obtained = obtained && pc::DosAllocate(kSaveBufferParagraphs, segment);
+    for (uint16_t& segment : SaveBuffers)
+        obtained = obtained && pc::DosAllocate(kSaveBufferParagraphs, segment);
     obtained = obtained && pc::DosAllocate(kArticleBufferParagraphs, ArticleBuffer);
     if (obtained) return;
     FreeBuffers();

@@ -13,8 +13,9 @@ inline pc::MachineConfig QuietConfig() {
 }
 
 class MachineTest : public ::testing::Test {
-protected:
-    explicit MachineTest(const pc::MachineConfig& config = QuietConfig()) : machine(config), current(machine) {
+  protected:
+    explicit MachineTest(const pc::MachineConfig& config = QuietConfig())
+        : machine(config), current(machine) {
         machine.dos.setEcho(false);
     }
 

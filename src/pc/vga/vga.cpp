@@ -13,9 +13,13 @@ void Vga::loadRegisters(const VgaRegisters& registers) {
     registersChanged();
 }
 
-void Vga::clearMemory() { std::fill(memory_.begin(), memory_.end(), 0); }
+void Vga::clearMemory() {
+    std::fill(memory_.begin(), memory_.end(), 0);
+}
 
-void Vga::registersChanged() { beam_.retime(VgaTiming::fromRegisters(registers_), clock_.now()); }
+void Vga::registersChanged() {
+    beam_.retime(VgaTiming::fromRegisters(registers_), clock_.now());
+}
 
 void Vga::write(uint16_t offset, uint8_t value) {
     if (registers_.chain4()) {
@@ -81,18 +85,30 @@ uint8_t Vga::readDac() {
 
 uint8_t Vga::in8(uint16_t port) {
     switch (port) {
-        case 0x3C0: return attributeIndex_;
-        case 0x3C1: return registers_.attribute[std::min<size_t>(attributeIndex_ & 0x1F, 0x14)];
-        case 0x3C4: return sequencerIndex_;
-        case 0x3C5: return sequencerIndex_ < 5 ? registers_.sequencer[sequencerIndex_] : 0xFF;
-        case 0x3C6: return pelMask_;
-        case 0x3C8: return dacWriteIndex_;
-        case 0x3C9: return readDac();
-        case 0x3CC: return registers_.misc;
-        case 0x3CE: return graphicsIndex_;
-        case 0x3CF: return graphicsIndex_ < 9 ? registers_.graphics[graphicsIndex_] : 0xFF;
-        case 0x3D4: return crtcIndex_;
-        case 0x3D5: return crtcIndex_ < registers_.crtc.size() ? registers_.crtc[crtcIndex_] : 0xFF;
+        case 0x3C0:
+            return attributeIndex_;
+        case 0x3C1:
+            return registers_.attribute[std::min<size_t>(attributeIndex_ & 0x1F, 0x14)];
+        case 0x3C4:
+            return sequencerIndex_;
+        case 0x3C5:
+            return sequencerIndex_ < 5 ? registers_.sequencer[sequencerIndex_] : 0xFF;
+        case 0x3C6:
+            return pelMask_;
+        case 0x3C8:
+            return dacWriteIndex_;
+        case 0x3C9:
+            return readDac();
+        case 0x3CC:
+            return registers_.misc;
+        case 0x3CE:
+            return graphicsIndex_;
+        case 0x3CF:
+            return graphicsIndex_ < 9 ? registers_.graphics[graphicsIndex_] : 0xFF;
+        case 0x3D4:
+            return crtcIndex_;
+        case 0x3D5:
+            return crtcIndex_ < registers_.crtc.size() ? registers_.crtc[crtcIndex_] : 0xFF;
         case 0x3DA: {
             attributeExpectsData_ = false;
             const int64_t now = clock_.now();
@@ -101,28 +117,55 @@ uint8_t Vga::in8(uint16_t port) {
             clock_.advanceTo(beam_.nextStatusChange(now));
             return status;
         }
-        default: return 0xFF;
+        default:
+            return 0xFF;
     }
 }
 
 void Vga::out8(uint16_t port, uint8_t value) {
     switch (port) {
-        case 0x3C0: writeAttribute(value); break;
-        case 0x3C2: registers_.misc = value; registersChanged(); break;
-        case 0x3C4: sequencerIndex_ = value; break;
+        case 0x3C0:
+            writeAttribute(value);
+            break;
+        case 0x3C2:
+            registers_.misc = value;
+            registersChanged();
+            break;
+        case 0x3C4:
+            sequencerIndex_ = value;
+            break;
         case 0x3C5:
             if (sequencerIndex_ < 5) registers_.sequencer[sequencerIndex_] = value;
             registersChanged();
             break;
-        case 0x3C6: pelMask_ = value; break;
-        case 0x3C7: dacReadIndex_ = value; dacReadComponent_ = 0; break;
-        case 0x3C8: dacWriteIndex_ = value; dacComponent_ = 0; break;
-        case 0x3C9: writeDac(value); break;
-        case 0x3CE: graphicsIndex_ = value; break;
-        case 0x3CF: if (graphicsIndex_ < 9) registers_.graphics[graphicsIndex_] = value; break;
-        case 0x3D4: crtcIndex_ = value; break;
-        case 0x3D5: writeCrtc(crtcIndex_, value); break;
-        default: break;
+        case 0x3C6:
+            pelMask_ = value;
+            break;
+        case 0x3C7:
+            dacReadIndex_ = value;
+            dacReadComponent_ = 0;
+            break;
+        case 0x3C8:
+            dacWriteIndex_ = value;
+            dacComponent_ = 0;
+            break;
+        case 0x3C9:
+            writeDac(value);
+            break;
+        case 0x3CE:
+            graphicsIndex_ = value;
+            break;
+        case 0x3CF:
+            if (graphicsIndex_ < 9) registers_.graphics[graphicsIndex_] = value;
+            break;
+        case 0x3D4:
+            crtcIndex_ = value;
+            break;
+        case 0x3D5:
+            writeCrtc(crtcIndex_, value);
+            break;
+        default:
+            break;
     }
 }
 

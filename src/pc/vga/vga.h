@@ -20,14 +20,14 @@ namespace pc {
 
 // The foreground's time line: read by Input Status 1, which moves it on to the next change.
 class BeamClock {
-public:
+  public:
     virtual ~BeamClock() = default;
     virtual int64_t now() const = 0;
     virtual void advanceTo(int64_t t) = 0;
 };
 
 class Vga : public PortDevice {
-public:
+  public:
     static constexpr uint32_t kPlaneBytes = 0x10000;
 
     explicit Vga(BeamClock& clock);
@@ -56,7 +56,7 @@ public:
     uint8_t in8(uint16_t port) override;
     void out8(uint16_t port, uint8_t value) override;
 
-private:
+  private:
     void writeCrtc(uint8_t index, uint8_t value);
     void writeAttribute(uint8_t value);
     void writeDac(uint8_t value);

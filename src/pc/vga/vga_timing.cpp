@@ -45,7 +45,8 @@ VgaBeam::Position VgaBeam::at(int64_t t) const {
 }
 
 int64_t VgaBeam::timeOf(int64_t frame, int line, double intoLine) const {
-    const double t = origin_ + static_cast<double>(frame) * timing_.frameNs() + line * timing_.lineNs + intoLine;
+    const double t =
+        origin_ + static_cast<double>(frame) * timing_.frameNs() + line * timing_.lineNs + intoLine;
     return static_cast<int64_t>(std::ceil(t));
 }
 

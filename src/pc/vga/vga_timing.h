@@ -9,12 +9,12 @@
 namespace pc {
 
 struct VgaTiming {
-    double lineNs = 1;        // one scanline, display and blanking
-    double activeNs = 1;      // the displayed part of a scanline
-    int totalLines = 1;       // scanlines per frame
+    double lineNs = 1;    // one scanline, display and blanking
+    double activeNs = 1;  // the displayed part of a scanline
+    int totalLines = 1;   // scanlines per frame
     int displayedLines = 1;
-    int retraceStart = 0;     // first scanline of vertical sync
-    int retraceEnd = 1;       // first scanline after it
+    int retraceStart = 0;  // first scanline of vertical sync
+    int retraceEnd = 1;    // first scanline after it
     double frameNs() const { return lineNs * totalLines; }
     double refreshHz() const { return 1e9 / frameNs(); }
 
@@ -23,7 +23,7 @@ struct VgaTiming {
 };
 
 class VgaBeam {
-public:
+  public:
     // Keeps the scanline being drawn at `now` when the timing changes.
     void retime(const VgaTiming& timing, int64_t now);
     const VgaTiming& timing() const { return timing_; }
@@ -32,7 +32,7 @@ public:
     int64_t nextStatusChange(int64_t t) const;
     int64_t nextRetraceStart(int64_t t) const;  // the first start of vertical sync after t
 
-private:
+  private:
     struct Position {
         int64_t frame;
         int line;
