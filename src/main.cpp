@@ -1,5 +1,6 @@
 // Splits the host options from the DOS command tail and starts a host.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "host/headless_host.h"
@@ -21,5 +22,8 @@ int main(int argc, char** argv) {
         std::printf("tamek2 %s\n", TAMEK2_VERSION);
         return 0;
     }
+    std::error_code ignored;
+    options.dataDirectory =
+        host::ChooseDataDirectory(options, std::filesystem::read_symlink("/proc/self/exe", ignored));
     return options.headless ? host::RunHeadless(options) : host::RunLive(options);
 }

@@ -26,6 +26,7 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
         {"--data",
          [](const std::string& v, HostOptions& o) {
              o.dataDirectory = v;
+             o.dataDirectoryGiven = true;
              return !v.empty();
          }},
         {"--frames",
@@ -133,6 +134,16 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options, s
     return true;
 }
 
+std::filesystem::path ChooseDataDirectory(const HostOptions& options, const std::filesystem::path& program) {
+    constexpr const char* kArchive = "tamek2.001";
+    std::error_code ignored;
+    if (options.dataDirectoryGiven || std::filesystem::exists(options.dataDirectory / kArchive, ignored)) {
+        return options.dataDirectory;
+    }
+    const std::filesystem::path beside = program.parent_path() / "data";
+    return std::filesystem::exists(beside / kArchive, ignored) ? beside : options.dataDirectory;
+}
+
 std::string HostUsage() {
     return "Usage: tamek2 [host options] [switches]\n"
            "\n"
@@ -141,7 +152,8 @@ std::string HostUsage() {
            "  0 .. 6           the UltraSound's port 200h .. 260h (the highest digit wins)\n"
            "\n"
            "Host options:\n"
-           "  --data DIR       folder holding tamek2.001, tamek2.002 and tamek2.003 (default: .)\n"
+           "  --data DIR       folder holding tamek2.001, tamek2.002 and tamek2.003 (default: the\n"
+           "                   current folder, or the data folder beside the program)\n"
            "  --headless       run without window or sound device, on a virtual clock\n"
            "  --frames N       end the run after retrace N, as if the window were closed\n"
            "  --keys FILE      headless: key script, one event a line:\n"

@@ -16,6 +16,7 @@ struct ScreenshotRequest {
 struct HostOptions {
     bool headless = false;
     std::filesystem::path dataDirectory = ".";
+    bool dataDirectoryGiven = false;
     std::optional<uint64_t> lastRetrace;  // --frames
     std::filesystem::path keyScript;
     std::filesystem::path recordKeys;  // live: the keys delivered, as a key script
@@ -33,6 +34,10 @@ struct HostOptions {
 
 // False with a message in `error` for an unknown option or a bad value.
 bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options, std::string& error);
+
+// Without --data: the current folder, or the "data" folder beside `program` when only that one holds
+// the issue (a build tree started from anywhere).
+std::filesystem::path ChooseDataDirectory(const HostOptions& options, const std::filesystem::path& program);
 std::string HostUsage();
 
 }  // namespace host

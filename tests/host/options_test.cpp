@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "host/options.h"
@@ -73,6 +77,30 @@ TEST(HostOptions, UsageExplainsEveryOption) {
           "--scale", "--fullscreen", "--memory", "--gus-port", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(HostOptions, WithoutDataTheIssueIsLookedForHereThenBesideTheProgram) {
+    const fs::path root = fs::temp_directory_path() / ("datadir-" + std::to_string(::getpid()));
+    fs::create_directories(root / "here");
+    fs::create_directories(root / "build" / "data");
+    std::ofstream(root / "build" / "data" / "tamek2.001") << "x";
+    const fs::path program = root / "build" / "tamek2";
+
+    host::HostOptions options;
+    options.dataDirectory = root / "here";
+    EXPECT_EQ(host::ChooseDataDirectory(options, program), root / "build" / "data");
+    std::ofstream(root / "here" / "tamek2.001") << "x";
+    EXPECT_EQ(host::ChooseDataDirectory(options, program), root / "here");
+    options.dataDirectory = root / "elsewhere";
+    options.dataDirectoryGiven = true;
+    EXPECT_EQ(host::ChooseDataDirectory(options, program), root / "elsewhere");
+    fs::remove_all(root);
 }
 
 }  // namespace
