@@ -9,7 +9,6 @@ uint16_t TextPos = 0;
 
 namespace {
 
-constexpr uint8_t kMode13h = 0x13;
 constexpr uint8_t kCrtcVerticalRetraceEnd = 0x11;
 constexpr uint8_t kCrtcWriteProtect = 0x80;
 constexpr uint16_t kMiscOutput = 0x3C2;
@@ -43,7 +42,7 @@ void WriteModeRegister(uint16_t port, uint16_t value) {
 }  // namespace
 
 void SetReaderMode() {
-    pc::BiosSetVideoMode(kMode13h);
+    pc::BiosSetVideoMode(pc::kVideoMode13h);
     UnprotectCrtc();
     for (size_t entry = 0; entry < kReaderModeEntries; ++entry) {
         const size_t offset = entry * kReaderModeEntryBytes;

@@ -54,7 +54,7 @@ void ClearVideoMemory() {
 }
 
 void SetIntroMode() {
-    pc::BiosSetVideoMode(0x13);
+    pc::BiosSetVideoMode(pc::kVideoMode13h);
     pc::outw(kSequencerIndex, IndexedValue(0x04, 0x06));  // chain-4 and odd/even off
     pc::outw(kCrtcIndex, IndexedValue(0x14, 0x00));       // doubleword addressing off
     pc::outw(kCrtcIndex, IndexedValue(0x17, 0xE3));       // byte addressing

@@ -5,17 +5,10 @@
 #include "input/keyboard.h"
 #include "music/player_state.h"
 #include "pc/platform.h"
+#include "shell/messages.h"
 
 const char kStartModuleName[] = "tamek2.003";
 const char kSecondModuleName[] = "tamek2.002";
-
-namespace {
-
-constexpr char kFileNotFoundMessage[] = " File or path not found!$";
-constexpr char kNotEnoughMemoryMessage[] = " Not enough memory!$";
-constexpr uint8_t kTextMode = 0x03;
-
-}  // namespace
 
 const char* LoadErrorMessage(uint16_t errorCode) {
     switch (errorCode) {
@@ -49,7 +42,7 @@ void SwitchModule(const char* fileName) {
     ResetSong();
     if (!LoadModule(fileName)) {
         RemoveKeyboardHandler();
-        pc::BiosSetVideoMode(kTextMode);
+        pc::BiosSetVideoMode(pc::kVideoModeText);
         if (const char* message = LoadErrorMessage(PlayerState.errorCode)) pc::DosPrintString(message);
         pc::DosTerminate(0);
     }

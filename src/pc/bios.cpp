@@ -71,7 +71,7 @@ std::array<uint8_t, 768> defaultPalette() {
 
 void Bios::setVideoMode(uint8_t mode) {
     mode_ = mode;
-    vga_.loadRegisters(mode == 0x13 ? mode13h() : mode3());
+    vga_.loadRegisters(mode == kVideoMode13h ? mode13h() : mode3());
     vga_.clearMemory();
     vga_.setPalette(defaultPalette());
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "pc/vga/vga.h"
+#include "pc/video_modes.h"
 
 namespace pc {
 
@@ -16,7 +17,7 @@ class Bios {
 
   private:
     Vga& vga_;
-    uint8_t mode_ = 0x03;
+    uint8_t mode_ = kVideoModeText;
 };
 
 }  // namespace pc

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "pc/cpu.h"
+#include "pc/video_modes.h"
 
 namespace pc {
 

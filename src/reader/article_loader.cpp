@@ -15,7 +15,6 @@ int16_t ArticleScrollLimit = 0;
 namespace {
 
 constexpr char kBell = 0x07;
-constexpr uint8_t kTextMode = 0x03;
 constexpr uint8_t kBlank = 0x20;
 // Scrolling down stops once the article's last line has come up to window rows 173..180.
 constexpr int16_t kScrollLimitOffset = 150;
@@ -25,7 +24,7 @@ constexpr int16_t kScrollLimitOffset = 150;
     for (int i = 0; i < 3; ++i) pc::DosWriteCharacter(kBell);
     RemoveKeyboardHandler();
     if (MusicEnabled) StopPlayback();
-    pc::BiosSetVideoMode(kTextMode);
+    pc::BiosSetVideoMode(pc::kVideoModeText);
     pc::DosTerminate(0);
 }
 

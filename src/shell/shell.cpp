@@ -13,6 +13,7 @@
 #include "reader/article_viewer.h"
 #include "reader/contents_menu.h"
 #include "reader/text_formats.h"
+#include "shell/messages.h"
 #include "shell/switches.h"
 
 std::array<uint16_t, 4> SaveBuffers{};
@@ -24,9 +25,6 @@ constexpr uint16_t kProgramParagraphs = 8000;
 constexpr uint16_t kSplitScreenLine = 392;
 constexpr uint16_t kReaderFadeInSteps = 32;
 constexpr uint16_t kFadeEndColor = 255;  // colours 0..254; colour 255 stays black
-constexpr uint8_t kTextMode = 0x03;
-constexpr char kInternalErrorMessage[] = " Internal Error. Restart the computer and try again.$";
-constexpr char kNotEnoughMemoryMessage[] = " Not enough memory!$";
 
 [[noreturn]] void Fail(const char* message) {
     pc::DosPrintString(message);
@@ -122,7 +120,7 @@ void ClosingFade() {
     ClosingFade();
     RemoveKeyboardHandler();
     if (MusicEnabled) StopPlayback();
-    pc::BiosSetVideoMode(kTextMode);
+    pc::BiosSetVideoMode(pc::kVideoModeText);
     FreeBuffers();
     pc::DosTerminate(0);
 }
