@@ -1,7 +1,5 @@
 #include "host/headless_host.h"
 
-#include <cstdio>
-
 #include "host/key_script.h"
 #include "host/program_runner.h"
 #include "host/retrace_recorder.h"
@@ -29,11 +27,6 @@ class HeadlessRetraces : public pc::RetraceListener {
     pc::DisplayImage image_;
 };
 
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "tamek2: %s\n", message.c_str());
-    return 2;
-}
-
 }  // namespace
 
 int RunHeadless(const HostOptions& options) {
@@ -43,12 +36,7 @@ int RunHeadless(const HostOptions& options) {
     RetraceRecorder recorder(options);
     if (!recorder.open(error)) return Fail(error);
 
-    pc::MachineConfig config;
-    config.dataDirectory = options.dataDirectory;
-    config.memoryBytes = options.memoryBytes;
-    config.gusPort = options.gusPort;
-    config.commandTail = options.commandTail;
-    pc::Machine machine(config);
+    pc::Machine machine(MachineConfigFor(options));
     WavWriter wav;
     if (!options.wavFile.empty()) {
         if (!wav.open(options.wavFile)) return Fail("cannot write " + options.wavFile.string());

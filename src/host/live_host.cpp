@@ -110,11 +110,6 @@ class LiveRetraces : public pc::RetraceListener {
     std::set<SDL_Scancode> swallowed_;
 };
 
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "tamek2: %s\n", message.c_str());
-    return 2;
-}
-
 class KeyLog {
   public:
     bool open(const std::filesystem::path& file) {
@@ -160,11 +155,7 @@ int RunLive(const HostOptions& options) {
     const bool haveAudio = audio.open();
     if (!haveAudio) std::fprintf(stderr, "tamek2: no sound device (%s); playing silently\n", SDL_GetError());
 
-    pc::MachineConfig config;
-    config.dataDirectory = options.dataDirectory;
-    config.memoryBytes = options.memoryBytes;
-    config.gusPort = options.gusPort;
-    config.commandTail = options.commandTail;
+    pc::MachineConfig config = MachineConfigFor(options);
     config.soundFollowsForeground = !haveAudio;
     pc::Machine machine(config);
     if (!haveAudio && !options.wavFile.empty()) machine.sound.setSink(&wav);

@@ -77,10 +77,10 @@ bool LiveWindow::prepareTextures(int imageWidth, int imageHeight, const SDL_Rect
 }
 
 void LiveWindow::show(const pc::DisplayImage& image) {
+    if (isOnScreen(image)) return;
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     const SDL_Rect viewport = FourByThree(outputWidth, outputHeight);
-    if (isOnScreen(image)) return;
     if (image.width == 0 || image.height == 0 || !prepareTextures(image.width, image.height, viewport))
         return;
     ConvertToArgb(image, pixels_);

@@ -4,10 +4,11 @@
 #include <functional>
 #include <map>
 
+#include "pc/dos.h"
+#include "reader/text_formats.h"
+
 namespace host {
 namespace {
-
-constexpr size_t kMaxCommandTail = 127;
 
 template <typename Number>
 bool ParseNumber(const std::string& text, Number& value, int base = 10) {
@@ -130,18 +131,18 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options, s
             return false;
         }
     }
-    options.commandTail = tail.substr(0, kMaxCommandTail);
+    options.commandTail = tail.substr(0, pc::Dos::kMaxTailLength);
     return true;
 }
 
 std::filesystem::path ChooseDataDirectory(const HostOptions& options, const std::filesystem::path& program) {
-    constexpr const char* kArchive = "tamek2.001";
     std::error_code ignored;
-    if (options.dataDirectoryGiven || std::filesystem::exists(options.dataDirectory / kArchive, ignored)) {
+    if (options.dataDirectoryGiven ||
+        std::filesystem::exists(options.dataDirectory / kArticleArchiveName, ignored)) {
         return options.dataDirectory;
     }
     const std::filesystem::path beside = program.parent_path() / "data";
-    return std::filesystem::exists(beside / kArchive, ignored) ? beside : options.dataDirectory;
+    return std::filesystem::exists(beside / kArticleArchiveName, ignored) ? beside : options.dataDirectory;
 }
 
 std::string HostUsage() {

@@ -1,11 +1,19 @@
-// Runs the program once on the current machine, from a clean state to its DOS terminate.
+// What both hosts share around the program: the machine the options ask for, one run of the program
+// from a clean state to its DOS terminate, and how a host reports its own failures.
 #pragma once
+#include <string>
 
+#include "host/options.h"
 #include "pc/machine.h"
 
 namespace host {
 
+pc::MachineConfig MachineConfigFor(const HostOptions& options);
+
 // `machine` must be current. Resets the program's globals, runs it and returns its return code.
 int RunProgram(pc::Machine& machine);
+
+// Prints the message on standard error and returns 2, the return code of a host failure.
+int Fail(const std::string& message);
 
 }  // namespace host

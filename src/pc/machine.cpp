@@ -38,7 +38,7 @@ Machine::Machine(const MachineConfig& config)
     ports.attach(config.gusPort + 0x100, config.gusPort + 0x10F, &gf1);
     cpu.setVector(8, &Machine::BiosTimerTick);
     cpu.setVector(9, &Machine::BiosKeyboardService);
-    bios.setVideoMode(0x03);
+    bios.setVideoMode(kVideoModeText);
 }
 
 Machine::~Machine() = default;

@@ -18,7 +18,6 @@ class Pic : public PortDevice {
     void beginService(int irq);
 
     uint8_t inService() const { return inService_; }
-    uint8_t requested() const { return requested_; }
 
     uint8_t in8(uint16_t port) override;
     void out8(uint16_t port, uint8_t value) override;

@@ -32,15 +32,20 @@ void SoundClock::followRate() {
     voices_ = gf1_.activeVoices();
 }
 
+// The number of frames at the current rate whose time is below `t`: frameTime(n) < t for n below it.
+uint64_t SoundClock::framesBefore(int64_t t) const {
+    if (t <= rateOrigin_) return 0;
+    const unsigned __int128 span =
+        static_cast<unsigned __int128>(t - rateOrigin_) * Gf1::kClockFramesPerSecondTimesVoices;
+    const unsigned __int128 perFrame = static_cast<unsigned __int128>(voices_) * 1000000000u;
+    return static_cast<uint64_t>((span + perFrame - 1) / perFrame);
+}
+
 // Renders every frame that starts before `t`. Called with the sound lock held.
 void SoundClock::renderBefore(int64_t t) {
     followRate();
-    while (frameTime(framesAtRate_) < t) {
-        // Frames before t: those whose time is below t, counted from the rate's origin.
-        const unsigned __int128 span =
-            static_cast<unsigned __int128>(t - rateOrigin_) * Gf1::kClockFramesPerSecondTimesVoices;
-        const unsigned __int128 perFrame = static_cast<unsigned __int128>(voices_) * 1000000000u;
-        const auto due = static_cast<uint64_t>((span + perFrame - 1) / perFrame);
+    const uint64_t due = framesBefore(t);
+    while (framesAtRate_ < due) {
         const size_t count = static_cast<size_t>(std::min<uint64_t>(due - framesAtRate_, kChunkFrames));
         gf1_.render(buffer_.data(), count);
         if (sink_) sink_->consume(buffer_.data(), count, gf1_.outputRate());

@@ -58,6 +58,7 @@ class SoundClock {
     };
 
     int64_t frameTime(uint64_t frame) const;
+    uint64_t framesBefore(int64_t t) const;
     void followRate();
     void renderBefore(int64_t t);
 

@@ -111,11 +111,10 @@ uint8_t Vga::in8(uint16_t port) {
             return crtcIndex_ < registers_.crtc.size() ? registers_.crtc[crtcIndex_] : 0xFF;
         case 0x3DA: {
             attributeExpectsData_ = false;
-            const int64_t now = clock_.now();
-            const uint8_t status = beam_.inputStatus1(now);
+            const VgaBeam::StatusRead read = beam_.readStatus(clock_.now());
             // Polling is all the program does with this port, so time moves on to the next change.
-            clock_.advanceTo(beam_.nextStatusChange(now));
-            return status;
+            clock_.advanceTo(read.nextChange);
+            return read.status;
         }
         default:
             return 0xFF;

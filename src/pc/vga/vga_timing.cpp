@@ -55,14 +55,15 @@ bool VgaBeam::inRetrace(int line) const {
     return wrapped >= timing_.retraceStart && wrapped < timing_.retraceEnd;
 }
 
-uint8_t VgaBeam::inputStatus1(int64_t t) const {
+// The beam's position is found once per read: the status and its next change both come from it.
+VgaBeam::StatusRead VgaBeam::readStatus(int64_t t) const {
     const Position p = at(t);
     const bool displayActive = p.line < timing_.displayedLines && p.intoLine < timing_.activeNs;
-    return static_cast<uint8_t>((inRetrace(p.line) ? 0x08 : 0) | (displayActive ? 0 : 0x01));
+    const auto status = static_cast<uint8_t>((inRetrace(p.line) ? 0x08 : 0) | (displayActive ? 0 : 0x01));
+    return {status, nextStatusChange(t, p)};
 }
 
-int64_t VgaBeam::nextStatusChange(int64_t t) const {
-    const Position p = at(t);
+int64_t VgaBeam::nextStatusChange(int64_t t, const Position& p) const {
     if (p.line < timing_.displayedLines) {
         if (p.intoLine < timing_.activeNs) return std::max(t + 1, timeOf(p.frame, p.line, timing_.activeNs));
         return std::max(t + 1, timeOf(p.frame, p.line + 1, 0));

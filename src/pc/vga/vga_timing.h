@@ -28,8 +28,11 @@ class VgaBeam {
     void retime(const VgaTiming& timing, int64_t now);
     const VgaTiming& timing() const { return timing_; }
 
-    uint8_t inputStatus1(int64_t t) const;  // bit 3 vertical retrace, bit 0 display disabled
-    int64_t nextStatusChange(int64_t t) const;
+    struct StatusRead {
+        uint8_t status;      // Input Status 1: bit 3 vertical retrace, bit 0 display disabled
+        int64_t nextChange;  // when the status can next differ
+    };
+    StatusRead readStatus(int64_t t) const;
     int64_t nextRetraceStart(int64_t t) const;  // the first start of vertical sync after t
 
   private:
@@ -41,6 +44,7 @@ class VgaBeam {
     Position at(int64_t t) const;
     int64_t timeOf(int64_t frame, int line, double intoLine) const;
     bool inRetrace(int line) const;
+    int64_t nextStatusChange(int64_t t, const Position& p) const;
 
     VgaTiming timing_;
     double origin_ = 0;  // start of scanline 0 of frame 0
