@@ -10,12 +10,10 @@ namespace {
 
 constexpr uint16_t kKeyboardData = 0x60;
 constexpr uint16_t kKeyboardPortB = 0x61;
-constexpr uint16_t kInterruptController = 0x20;
-constexpr uint8_t kEndOfInterrupt = 0x20;
 constexpr uint8_t kKeyboardVector = 9;
 
 void EndInterrupt() {
-    pc::outb(kInterruptController, kEndOfInterrupt);
+    pc::outb(pc::kInterruptControllerPort, pc::kEndOfInterrupt);
     pc::sti();
 }
 

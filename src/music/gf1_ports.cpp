@@ -6,13 +6,6 @@
 namespace gf1 {
 namespace {
 
-constexpr uint16_t kMixControlPort = 0x000;
-constexpr uint16_t kIrqStatusPort = 0x006;
-constexpr uint16_t kVoiceSelectPort = 0x102;
-constexpr uint16_t kRegisterSelectPort = 0x103;
-constexpr uint16_t kDataLowPort = 0x104;
-constexpr uint16_t kDataHighPort = 0x105;
-constexpr uint16_t kDramPort = 0x107;
 constexpr int kSettleReads = 6;
 
 uint16_t Port(uint16_t offset) {
@@ -70,7 +63,7 @@ void WriteAddress(uint8_t highRegister, uint32_t address) {
 void WriteDramByte(uint32_t address, uint8_t value) {
     WriteWordRegister(kDramAddressLow, static_cast<uint16_t>(address));
     WriteByteRegister(kDramAddressHigh, static_cast<uint8_t>(address >> 16));
-    pc::outb(Port(kDramPort), value);
+    pc::outb(Port(kDramDataPort), value);
 }
 
 }  // namespace gf1

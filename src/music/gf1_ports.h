@@ -3,35 +3,19 @@
 #pragma once
 #include <cstdint>
 
+#include "pc/gf1/gf1_registers.h"
+
 namespace gf1 {
 
-constexpr uint8_t kVoiceControl = 0x00;
-constexpr uint8_t kFrequencyControl = 0x01;
-constexpr uint8_t kStartAddressHigh = 0x02;
-constexpr uint8_t kEndAddressHigh = 0x04;
-constexpr uint8_t kRampRate = 0x06;
-constexpr uint8_t kRampStart = 0x07;
-constexpr uint8_t kRampEnd = 0x08;
-constexpr uint8_t kCurrentVolume = 0x09;
-constexpr uint8_t kCurrentAddressHigh = 0x0A;
-constexpr uint8_t kCurrentAddressLow = 0x0B;
-constexpr uint8_t kPanPosition = 0x0C;
-constexpr uint8_t kVolumeControl = 0x0D;
-constexpr uint8_t kActiveVoices = 0x0E;
-constexpr uint8_t kIrqSource = 0x0F;
-constexpr uint8_t kDmaControl = 0x41;
-constexpr uint8_t kDramAddressLow = 0x43;
-constexpr uint8_t kDramAddressHigh = 0x44;
-constexpr uint8_t kTimerControl = 0x45;
-constexpr uint8_t kSamplingControl = 0x49;
-constexpr uint8_t kReset = 0x4C;
-constexpr uint8_t kReadVoiceRegister = 0x80;
+// The card's register numbers, port offsets and control bits, under the player's name for the card.
+using namespace pc::gf1;
 
-constexpr uint8_t kStopVoice = 0x03;     // voice control and volume control: stopped
-constexpr uint8_t kRampUp = 0x00;        // volume control
-constexpr uint8_t kRampDown = 0x40;      // volume control
-constexpr uint8_t kMixLineOutOn = 0x01;  // mix control: line out on, line in off
-constexpr uint8_t kMixAllOff = 0x03;     // mix control: line in and line out off
+// The values the player writes that are combinations of the card's bits.
+constexpr uint8_t kStopVoice = kStopped | kStop;          // voice control and volume control
+constexpr uint8_t kRampUp = 0x00;                         // volume control
+constexpr uint8_t kRampDown = kBackward;                  // volume control
+constexpr uint8_t kMixLineOutOn = kLineInOff;             // mix control: line out on, line in off
+constexpr uint8_t kMixAllOff = kLineInOff | kLineOutOff;  // mix control: line in and line out off
 
 void SelectVoice(uint8_t voice);
 void WriteByteRegister(uint8_t reg, uint8_t value);

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr uint16_t kFileNotOpened = 1;
-constexpr uint16_t kNotEnoughMemory = 3;
-
 constexpr uint16_t kSignedHeaderBytes = 1084;
 constexpr uint16_t kUnsignedHeaderBytes = 600;
 constexpr uint16_t kSignatureOffset = 1080;
@@ -27,7 +24,6 @@ constexpr uint16_t kSampleHeaderBytes = 30;
 constexpr uint16_t kDefaultChannels = 4;
 constexpr uint16_t kDefaultMasterVolume = 64;
 
-constexpr uint32_t kPatternRowsTimesCellBytes = 64 * 4;
 constexpr uint32_t kPieceBytes = 65536;
 constexpr uint16_t kScratchParagraphs = 65536 / 16;
 constexpr uint16_t kLongestEmptySample = 2;     // in words
@@ -98,7 +94,7 @@ uint16_t ReadHeader(ModuleReader& reader) {
 uint32_t PatternBytes() {
     const uint32_t patternCount =
         *std::max_element(PlayerState.orderList.begin(), PlayerState.orderList.end()) + 1u;
-    return patternCount * kPatternRowsTimesCellBytes * PlayerState.channelCount;
+    return patternCount * kRowsPerPattern * kCellBytes * PlayerState.channelCount;
 }
 
 // Whole 64 KB pieces as a read of 65535 bytes and one of a byte, then the rest.
@@ -156,7 +152,7 @@ void SetPanPositions() {
     const auto& pans = PanTable[PlayerState.channelCount / 2 - 2];
     for (uint16_t voice = 0; voice < PlayerState.channelCount; ++voice) {
         gf1::SelectVoice(static_cast<uint8_t>(voice));
-        gf1::WriteByteRegister(gf1::kPanPosition, pans[voice]);
+        gf1::WriteByteRegister(gf1::kPan, pans[voice]);
     }
 }
 

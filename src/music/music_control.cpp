@@ -12,9 +12,9 @@ const char kSecondModuleName[] = "tamek2.002";
 
 const char* LoadErrorMessage(uint16_t errorCode) {
     switch (errorCode) {
-        case 1:
+        case kFileNotOpened:
             return kFileNotFoundMessage;
-        case 3:
+        case kNotEnoughMemory:
             return kNotEnoughMemoryMessage;
         default:
             return nullptr;

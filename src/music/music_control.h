@@ -4,7 +4,11 @@
 
 void InitCard();
 void ResetSong();
-// Success, or failure with PlayerState.errorCode 1 (file cannot be opened) or 3 (not enough memory).
+// PlayerState.errorCode after a failed load.
+constexpr uint16_t kFileNotOpened = 1;
+constexpr uint16_t kNotEnoughMemory = 3;
+
+// Success, or failure with PlayerState.errorCode kFileNotOpened or kNotEnoughMemory.
 bool LoadModule(const char* fileName);
 void StartPlayback();
 void StopPlayback();

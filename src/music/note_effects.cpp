@@ -2,12 +2,6 @@
 #include "music/card_tables.h"
 #include "music/effect_handlers.h"
 
-namespace {
-
-constexpr uint16_t kRestartVoice = 2;
-
-}  // namespace
-
 // An offset at or past the end starts at the last byte.
 void SampleOffsetRow(ChannelState& channel) {
     uint16_t offset = static_cast<uint16_t>(channel.effectParam << 8);

@@ -15,10 +15,9 @@ constexpr uint16_t kTicksPerSecond = 50;
 constexpr uint16_t kNoOutputBeforeFirstTick = 20;
 constexpr uint16_t kRampDownSubTick = 4;
 constexpr uint16_t kUpdateSubTick = 5;
-constexpr uint16_t kStartRow = 64;  // past the last row: the first tick enters the first order entry
+// Past the last row: the first tick enters the first order entry.
+constexpr uint16_t kStartRow = kRowsPerPattern;
 constexpr uint16_t kStartSpeed = 6;
-constexpr uint16_t kInterruptController = 0x20;
-constexpr uint8_t kEndOfInterrupt = 0x20;
 
 // Adds the increment to the phase; a carry out of bit 31 makes a tick.
 bool AdvancePhase() {
@@ -66,7 +65,7 @@ void StartPlayback() {
 }
 
 void TimerHandler() {
-    pc::outb(kInterruptController, kEndOfInterrupt);
+    pc::outb(pc::kInterruptControllerPort, pc::kEndOfInterrupt);
     pc::sti();
     ++PlayerState.subTick;
     if (AdvancePhase()) {

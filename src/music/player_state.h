@@ -5,6 +5,18 @@
 
 #include "pc/cpu.h"
 
+// The pattern block: patterns of 64 rows, a row one 4-byte cell per channel.
+constexpr uint16_t kRowsPerPattern = 64;
+constexpr uint16_t kCellBytes = 4;
+
+// Channel volumes run from 0 to this.
+constexpr uint16_t kLoudestVolume = 63;
+
+// ChannelState::trigger, what the next voice update does besides volume and frequency (0: nothing
+// more): move the running voice into a newly named sample, or restart the voice.
+constexpr uint16_t kSampleNamed = 1;
+constexpr uint16_t kRestartVoice = 2;
+
 struct ChannelState {
     uint32_t sampleAddress = 0;
     uint16_t frequency = 0;

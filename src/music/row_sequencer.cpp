@@ -7,20 +7,17 @@
 #include "music/note_tables.h"
 #include "music/player_state.h"
 #include "music/sequencer.h"
+#include "pc/gf1/gf1_registers.h"
 
 namespace {
 
-constexpr uint16_t kRowsPerPattern = 64;
-constexpr uint16_t kCellBytes = 4;
 constexpr uint8_t kOrderEntries = 128;
 constexpr uint8_t kLastRestartPosition = 119;
 constexpr uint8_t kSampleSlots = 31;
-constexpr uint8_t kLoudest = 63;
 constexpr uint16_t kLoopingLength = 2;  // loops longer than this play again and again
+// Voice control values for ChannelState::voiceMode: play to the end and stop, or loop.
 constexpr uint16_t kVoicePlayOnce = 0x00;
-constexpr uint16_t kVoiceLoop = 0x08;
-constexpr uint16_t kSampleNamed = 1;
-constexpr uint16_t kRestartVoice = 2;
+constexpr uint16_t kVoiceLoop = pc::gf1::kLoop;
 constexpr uint8_t kTonePortamento = 0x3;
 constexpr uint8_t kTonePortamentoVolumeSlide = 0x5;
 constexpr uint8_t kFirstRefreshingEffect = 0x7;
@@ -60,7 +57,7 @@ void LoadSample(ChannelState& channel, uint8_t sample) {
     const int i = sample - 1;
     channel.previousSample = channel.sampleNumber;
     channel.sampleNumber = sample;
-    channel.volume = std::min<uint16_t>(SampleTable.volume[i], kLoudest);
+    channel.volume = std::min<uint16_t>(SampleTable.volume[i], kLoudestVolume);
     channel.trigger = kSampleNamed;
     channel.sampleAddress = SampleTable.dramAddress[i];
     channel.finetune = SampleTable.finetune[i] & 0x0F;

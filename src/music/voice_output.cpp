@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr uint16_t kTrigger = 2;
-constexpr uint16_t kSampleNamed = 1;
-
 bool SampleChanged(const ChannelState& channel) {
     return channel.sampleNumber != channel.previousSample;
 }
@@ -23,12 +20,12 @@ void RampVolume(uint16_t from, uint16_t to) {
 }
 
 void WriteLoopAndEnd(const ChannelState& channel) {
-    gf1::WriteAddress(gf1::kEndAddressHigh, channel.sampleAddress + channel.endOffset);
-    gf1::WriteAddress(gf1::kStartAddressHigh, channel.sampleAddress + channel.loopStart);
+    gf1::WriteAddress(gf1::kEndHigh, channel.sampleAddress + channel.endOffset);
+    gf1::WriteAddress(gf1::kStartHigh, channel.sampleAddress + channel.loopStart);
 }
 
 void MoveVoiceTo(const ChannelState& channel) {
-    gf1::WriteAddress(gf1::kCurrentAddressHigh, channel.sampleAddress + channel.sampleOffset);
+    gf1::WriteAddress(gf1::kPositionHigh, channel.sampleAddress + channel.sampleOffset);
     gf1::Settle();
 }
 
@@ -46,8 +43,8 @@ void PrepareRestart(const ChannelState& channel) {
 // How far the voice has played into the sample it had before. Without one it counts from the start.
 uint16_t PlayedIntoPreviousSample(const ChannelState& channel) {
     if (channel.previousSample == 0) return 0;
-    const uint16_t high = gf1::ReadWordRegister(gf1::kCurrentAddressHigh | gf1::kReadVoiceRegister);
-    const uint16_t low = gf1::ReadWordRegister(gf1::kCurrentAddressLow | gf1::kReadVoiceRegister);
+    const uint16_t high = gf1::ReadWordRegister(gf1::kPositionHigh | gf1::kReadOffset);
+    const uint16_t low = gf1::ReadWordRegister(gf1::kPositionLow | gf1::kReadOffset);
     const auto position = static_cast<uint16_t>(high << 7 | ((low >> 9) & 0x7F));
     const auto previousStart = static_cast<uint16_t>(SampleTable.dramAddress[channel.previousSample - 1]);
     return static_cast<uint16_t>(position - previousStart);
@@ -69,14 +66,14 @@ void UpdateVolume(const ChannelState& channel) {
     const uint16_t to = CardVolume(channel.volume);
     gf1::WriteByteRegister(gf1::kVolumeControl, gf1::kStopVoice);
     if (from >> 8 == to >> 8) {
-        gf1::WriteWordRegister(gf1::kCurrentVolume, to);
+        gf1::WriteWordRegister(gf1::kVolume, to);
     } else {
         RampVolume(from, to);
     }
 }
 
 void ProgramVoice(ChannelState& channel) {
-    if (channel.trigger == kTrigger) {
+    if (channel.trigger == kRestartVoice) {
         PrepareRestart(channel);
     } else if (channel.trigger == kSampleNamed) {
         if (SampleChanged(channel)) ChangeSampleInPlace(channel);
@@ -84,12 +81,12 @@ void ProgramVoice(ChannelState& channel) {
         MoveVoiceTo(channel);
     }
     UpdateVolume(channel);
-    gf1::WriteWordRegister(gf1::kFrequencyControl, channel.frequency);
+    gf1::WriteWordRegister(gf1::kFrequency, channel.frequency);
 }
 
 bool NeedsFadeOut(const ChannelState& channel) {
     switch (channel.trigger) {
-        case kTrigger:
+        case kRestartVoice:
             return true;
         case kSampleNamed:
             return SampleChanged(channel);
@@ -126,7 +123,7 @@ void UpdateVoices() {
     for (uint16_t k = 0; k < PlayerState.channelCount; ++k) {
         ChannelState& channel = PlayerState.channels[k];
         gf1::SelectVoice(static_cast<uint8_t>(k));
-        if (channel.trigger == kTrigger) {
+        if (channel.trigger == kRestartVoice) {
             gf1::WriteByteRegister(gf1::kVoiceControl, static_cast<uint8_t>(channel.voiceMode));
             gf1::Settle();
         }

@@ -6,10 +6,8 @@
 
 namespace {
 
-constexpr int kLoudest = 63;
-
 uint16_t LimitVolume(int volume) {
-    return static_cast<uint16_t>(std::clamp(volume, 0, kLoudest));
+    return static_cast<uint16_t>(std::clamp<int>(volume, 0, kLoudestVolume));
 }
 
 // x up and y down at once, as the combined effects apply them.

@@ -13,6 +13,10 @@ uint16_t inw(uint16_t port);
 void outb(uint16_t port, uint8_t value);
 void outw(uint16_t port, uint16_t value);  // low byte to the port, high byte to the port after it
 
+// The 8259's command port and its non-specific end of interrupt, which a handler sends when done.
+constexpr uint16_t kInterruptControllerPort = 0x20;
+constexpr uint8_t kEndOfInterrupt = 0x20;
+
 void cli();
 void sti();
 

@@ -60,9 +60,11 @@ constexpr uint8_t kIrqPending = 0x80;
 // Reset register (4Ch).
 constexpr uint8_t kRun = 0x01;
 constexpr uint8_t kDacEnable = 0x02;
-constexpr uint8_t kResetBits = 0x07;
+constexpr uint8_t kMasterIrqEnable = 0x04;
+constexpr uint8_t kResetBits = kRun | kDacEnable | kMasterIrqEnable;
 
 // Mix control (base+0).
+constexpr uint8_t kLineInOff = 0x01;
 constexpr uint8_t kLineOutOff = 0x02;
 
 // IRQ status (base+6).
