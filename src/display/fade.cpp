@@ -11,14 +11,10 @@ namespace {
 constexpr uint16_t kTextWindowEndColor = 40;
 constexpr uint16_t kTextWindowFadeSteps = 16;
 
+// The text window's colours between the reader palette and colour 0, the window's background.
 void FadeTextWindow(uint16_t fromFlat) {
-    FadeEngine.StepCount = kTextWindowFadeSteps;
-    FadeEngine.FromFlat = fromFlat;
-    FadeEngine.FirstColor = 0;
-    FadeEngine.EndColor = kTextWindowEndColor;
-    LoadFadeTarget(ReaderPalette.data());
-    for (int c = 0; c < 3; ++c) FadeEngine.FlatColor[c] = ReaderPalette[c];
-    PrepareFade();
+    const FlatRgb background = {ReaderPalette[0], ReaderPalette[1], ReaderPalette[2]};
+    SetUpFade(ReaderPalette.data(), kTextWindowEndColor, kTextWindowFadeSteps, fromFlat, background);
     RunFade();
 }
 
@@ -53,6 +49,17 @@ void PrepareFade() {
             FadeEngine.StepTable[i][c] = static_cast<int16_t>(-FadeEngine.StepTable[i][c]);
         }
     }
+}
+
+void SetUpFade(const uint8_t* palette, uint16_t endColor, uint16_t steps, uint16_t fromFlat,
+               const FlatRgb& flat) {
+    FadeEngine.StepCount = steps;
+    FadeEngine.FromFlat = fromFlat;
+    FadeEngine.FirstColor = 0;
+    FadeEngine.EndColor = endColor;
+    FadeEngine.FlatColor = flat;
+    LoadFadeTarget(palette);
+    PrepareFade();
 }
 
 void UploadPalette() {

@@ -3,16 +3,11 @@
 #include "data/reader_graphics.h"
 #include "display/reader_mode.h"
 #include "display/vga_helpers.h"
-#include "pc/platform.h"
 
 namespace {
 
 constexpr uint16_t kLogoShownBytes = 45 * kRowBytes;                // rows 0..44; row 45 is blank
 constexpr uint16_t kWindowHeaderCopiedBytes = 24 * kRowBytes + 88;  // all but the last two bytes
-
-void CopyToVideo(const uint8_t* source, uint16_t destination, uint16_t count) {
-    for (uint16_t i = 0; i < count; ++i) pc::VideoWrite(static_cast<uint16_t>(destination + i), source[i]);
-}
 
 }  // namespace
 

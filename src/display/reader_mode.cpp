@@ -48,16 +48,15 @@ void SetReaderMode() {
         const size_t offset = entry * kReaderModeEntryBytes;
         WriteModeRegister(TableWord(offset), TableWord(offset + 2));
     }
-    SetMapMask(kAllPlanes);
-    for (uint32_t offset = 0; offset < 0x10000; ++offset) pc::VideoWrite(static_cast<uint16_t>(offset), 0);
-}
-
-void SetMapMask(uint8_t planes) {
-    pc::outw(kSequencerIndex, IndexedValue(kMapMaskRegister, planes));
+    ClearVideoMemory();
 }
 
 uint16_t WindowRowOffset(uint16_t r) {
-    return static_cast<uint16_t>(kRingOffset + kRowBytes * static_cast<uint16_t>(RingTop + r));
+    return WindowRowOffset(r, RingTop);
+}
+
+uint16_t WindowRowOffset(uint16_t r, uint16_t ringTop) {
+    return static_cast<uint16_t>(kRingOffset + kRowBytes * static_cast<uint16_t>(ringTop + r));
 }
 
 void SetWindowStart() {

@@ -9,7 +9,6 @@ constexpr uint16_t kRingRows = 210;                         // rows of the scrol
 constexpr uint16_t kRingOffset = 64 * kRowBytes;            // video offset of ring row 0
 constexpr uint16_t kRingCopyBytes = kRingRows * kRowBytes;  // the second copy follows the first
 constexpr uint16_t kSavedScreenBytes = 52800;               // logo, both ring copies and a little more
-constexpr uint8_t kAllPlanes = 0x0F;
 
 extern uint16_t RingTop;  // ring row shown at window row 0
 extern uint16_t TextPos;  // text row of the current block shown at window row 0
@@ -25,5 +24,5 @@ void ResetReaderMode();
 
 // Video offset of window row r at the current RingTop, without wrap at the ring's end, in 16 bits.
 uint16_t WindowRowOffset(uint16_t r);
-// Sequencer map mask: the planes that CPU writes reach.
-void SetMapMask(uint8_t planes);
+// The same with ring row `ringTop` at window row 0.
+uint16_t WindowRowOffset(uint16_t r, uint16_t ringTop);

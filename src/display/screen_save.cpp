@@ -22,7 +22,6 @@ void SaveScreen() {
 void RestoreScreen() {
     for (int p = 0; p < 4; ++p) {
         SetMapMask(static_cast<uint8_t>(1 << p));
-        const uint8_t* saved = pc::DosBlock(SaveBuffers[p]);
-        for (uint16_t offset = 0; offset < kSavedScreenBytes; ++offset) pc::VideoWrite(offset, saved[offset]);
+        CopyToVideo(pc::DosBlock(SaveBuffers[p]), 0, kSavedScreenBytes);
     }
 }

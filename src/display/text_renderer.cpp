@@ -3,6 +3,7 @@
 #include "data/reader_font.h"
 #include "data/reader_graphics.h"
 #include "display/reader_mode.h"
+#include "display/vga_helpers.h"
 #include "pc/platform.h"
 #include "reader/text_formats.h"
 
@@ -33,11 +34,11 @@ void WriteBothCopies(uint16_t offset, uint8_t value) {
     pc::VideoWrite(static_cast<uint16_t>(offset + kRingCopyBytes), value);
 }
 
-// Plane p holds pixels p and p + 4 of each glyph row, at bytes 2c and 2c + 1 of column c.
-void DrawRow(uint16_t y, uint16_t r, uint8_t colourShift) {
+// Text row y to the ring row at video offset `row`. Plane p holds pixels p and p + 4 of each glyph
+// row, at bytes 2c and 2c + 1 of column c.
+void DrawRow(uint16_t y, uint16_t row, uint8_t colourShift) {
     const uint8_t* characters = LineOfRow(y) + kFirstCharacterOffset;
     const uint8_t* glyphRows = ReaderFont.data() + y % 8 * 8;
-    const uint16_t row = WindowRowOffset(r);
     for (int p = 0; p < 4; ++p) {
         SetMapMask(static_cast<uint8_t>(1 << p));
         for (uint16_t c = 0; c < kTextColumns; ++c) {
@@ -61,19 +62,16 @@ void SelectTextBlock(const uint8_t* block) {
 }
 
 void DrawTextRow(uint16_t y, uint16_t r) {
-    DrawRow(y, r, 0);
+    DrawRow(y, WindowRowOffset(r), 0);
 }
 
 void DrawHighlightedTextRow(uint16_t y, uint16_t r) {
     SelectedLink = LineOfRow(y)[0];
-    DrawRow(y, r, kHighlightShift);
+    DrawRow(y, WindowRowOffset(r), kHighlightShift);
 }
 
 void DrawTextRowAtRingTop(uint16_t ringTop, uint16_t y, uint16_t r) {
-    const uint16_t current = RingTop;
-    RingTop = ringTop;
-    DrawTextRow(y, r);
-    RingTop = current;
+    DrawRow(y, WindowRowOffset(r, ringTop), 0);
 }
 
 void FillWindow() {

@@ -14,7 +14,7 @@ void SelectTextBlock(const uint8_t* block);
 void DrawTextRow(uint16_t y, uint16_t r);
 // The same in highlight colours; SelectedLink := the link of the line holding row y.
 void DrawHighlightedTextRow(uint16_t y, uint16_t r);
-// DrawTextRow with RingTop set to `ringTop` for the call.
+// DrawTextRow as if RingTop were `ringTop`.
 void DrawTextRowAtRingTop(uint16_t ringTop, uint16_t y, uint16_t r);
 // Window rows 24..209 from the current block at TextPos.
 void FillWindow();

@@ -48,9 +48,17 @@ void BlackPalette() {
 }
 
 void ClearVideoMemory() {
-    pc::outw(kSequencerIndex, IndexedValue(kMapMaskRegister, 0x0F));
+    SetMapMask(kAllPlanes);
     // Zero at each of the 65536 addresses: every byte of all four planes.
     for (uint32_t offset = 0; offset < 0x10000; ++offset) pc::VideoWrite(static_cast<uint16_t>(offset), 0);
+}
+
+void SetMapMask(uint8_t planes) {
+    pc::outw(kSequencerIndex, IndexedValue(kMapMaskRegister, planes));
+}
+
+void CopyToVideo(const uint8_t* source, uint16_t destination, uint16_t count) {
+    for (uint16_t i = 0; i < count; ++i) pc::VideoWrite(static_cast<uint16_t>(destination + i), source[i]);
 }
 
 void SetIntroMode() {

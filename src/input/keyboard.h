@@ -19,6 +19,11 @@ extern std::array<uint8_t, 256> KeyStateTable;
 extern uint8_t ExtendedPrefix;
 extern pc::InterruptHandler SavedKeyboardVector;
 
+// Keys are polled as held, never counted as presses.
+inline bool Held(uint8_t key) {
+    return KeyStateTable[key] == 1;
+}
+
 void InstallKeyboardHandler();
 void RemoveKeyboardHandler();
 void KeyboardHandler();

@@ -6,6 +6,7 @@
 #include "intro/intro_layout.h"
 #include "intro/intro_page.h"
 #include "intro/intro_scroll.h"
+#include "pc/platform.h"
 
 namespace {
 
@@ -16,14 +17,14 @@ constexpr uint16_t kIntroColors = 128;
 constexpr int kScrolls = 6;
 
 void ClearIntroScreen() {
-    SelectPlanes(0x0F);
+    SetMapMask(kAllPlanes);
     for (uint16_t offset = 0; offset < kClearedBytes; ++offset) pc::VideoWrite(offset, 0);
 }
 
 // Picture pixel x of a row goes to plane x mod 4, so plane p takes every 4th byte from byte p.
 void CopyIntroPicture() {
     for (int plane = 0; plane < 4; ++plane) {
-        SelectPlanes(static_cast<uint8_t>(1 << plane));
+        SetMapMask(static_cast<uint8_t>(1 << plane));
         for (uint16_t i = 0; i < kPicturePlaneBytes; ++i) {
             pc::VideoWrite(static_cast<uint16_t>(kPictureArea + i),
                            IntroData[kIntroPictureOffset + 4 * i + plane]);
@@ -33,13 +34,7 @@ void CopyIntroPicture() {
 
 // Colours 0..127 between black and the intro palette in 32 frames.
 void FadeIntroPalette(uint16_t fromFlat) {
-    FadeEngine.StepCount = kIntroFadeSteps;
-    FadeEngine.FlatColor = {0, 0, 0};
-    FadeEngine.FirstColor = 0;
-    FadeEngine.EndColor = kIntroColors;
-    FadeEngine.FromFlat = fromFlat;
-    LoadFadeTarget(IntroData.data() + kIntroPaletteOffset);
-    PrepareFade();
+    SetUpFade(IntroData.data() + kIntroPaletteOffset, kIntroColors, kIntroFadeSteps, fromFlat, kBlack);
     RunFade();
 }
 

@@ -2,7 +2,9 @@
 
 #include "data/glyph_map.h"
 #include "data/intro_data.h"
+#include "display/vga_helpers.h"
 #include "intro/intro_layout.h"
+#include "pc/platform.h"
 
 uint16_t IntroTextPosition = 0;
 
@@ -28,7 +30,7 @@ void DrawGlyphColumn(const uint8_t* source, uint16_t offset) {
 void DrawGlyphCell(const uint8_t* glyph, uint16_t cellOffset) {
     for (int byte = 0; byte < kCellBytes; ++byte) {
         for (int plane = 0; plane < 4; ++plane) {
-            SelectPlanes(static_cast<uint8_t>(1 << plane));
+            SetMapMask(static_cast<uint8_t>(1 << plane));
             DrawGlyphColumn(glyph + 4 * byte + plane, static_cast<uint16_t>(cellOffset + byte));
         }
     }

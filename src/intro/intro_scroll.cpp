@@ -28,7 +28,7 @@ void ScrollToUpperPage() {
 bool IntroPause() {
     for (int frame = 0; frame < kPauseFrames; ++frame) {
         WaitRetrace();
-        if (KeyStateTable[kKeyEsc] == 1) return true;
+        if (Held(kKeyEsc)) return true;
     }
     return false;
 }

@@ -1,5 +1,4 @@
-// What every pass of the menu and viewer loops shares: its work begins 50 scan lines into the frame,
-// and keys count as held, never as presses.
+// What every pass of the menu and viewer loops shares: its work begins 50 scan lines into the frame.
 #pragma once
 #include <cstdint>
 
@@ -11,8 +10,4 @@ constexpr uint16_t kWorkStartLine = 50;
 inline void WaitForWorkTime() {
     WaitRetrace();
     WaitScanlines(kWorkStartLine);
-}
-
-inline bool Held(uint8_t key) {
-    return KeyStateTable[key] == 1;
 }

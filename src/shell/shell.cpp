@@ -73,14 +73,9 @@ void BuildReaderScreen() {
     FillWindow();
 }
 
+// The whole reader screen between black and the reader palette.
 void SetWholeScreenFade(uint16_t fromFlat, uint16_t steps) {
-    FadeEngine.FromFlat = fromFlat;
-    FadeEngine.StepCount = steps;
-    FadeEngine.FirstColor = 0;
-    FadeEngine.EndColor = kFadeEndColor;
-    FadeEngine.FlatColor = {0, 0, 0};
-    LoadFadeTarget(ReaderPalette.data());
-    PrepareFade();
+    SetUpFade(ReaderPalette.data(), kFadeEndColor, steps, fromFlat, kBlack);
 }
 
 void FadeInReaderScreen() {
@@ -92,7 +87,7 @@ void RunMainLoop() {
     for (;;) {
         ShowReaderFrame();
         ContentsMenu();
-        if (SelectedLink == 0 || KeyStateTable[kKeyEsc] == 1) return;
+        if (SelectedLink == 0 || Held(kKeyEsc)) return;
         FadeToColor();
         SaveScreen();
         ArticleViewer();

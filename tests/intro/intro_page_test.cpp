@@ -10,6 +10,7 @@
 #include "intro/intro.h"
 #include "intro/intro_layout.h"
 #include "intro/intro_page.h"
+#include "pc/platform.h"
 #include "support/machine_test.h"
 
 namespace {
@@ -21,7 +22,7 @@ class IntroPageTest : public testing_support::MachineTest {
   protected:
     void SetUp() override {
         SetIntroMode();
-        SelectPlanes(0x0F);
+        SetMapMask(kAllPlanes);
         for (uint16_t offset = 0; offset < 64000; ++offset) pc::VideoWrite(offset, kUntouched);
     }
     void TearDown() override { ResetIntro(); }

@@ -128,6 +128,12 @@ uint16_t RingRowOffset(int ringRow) {
     return static_cast<uint16_t>(5760 + 90 * ringRow);
 }
 
+void FillVideo(uint8_t value) {
+    SetMapMask(kAllPlanes);
+    for (uint32_t offset = 0; offset < 0x10000; ++offset)
+        pc::VideoWrite(static_cast<uint16_t>(offset), value);
+}
+
 ScratchDirectory::ScratchDirectory() {
     static std::atomic<int> counter{0};
     path_ = std::filesystem::temp_directory_path() /

@@ -41,6 +41,8 @@ pc::DisplayImage ShownFrame(const pc::Machine& machine);
 using PlaneRows = std::array<std::array<uint8_t, 90>, 4>;
 PlaneRows VideoRow(const pc::Machine& machine, uint16_t offset);
 uint16_t RingRowOffset(int ringRow);
+// Every byte of all four planes := value.
+void FillVideo(uint8_t value);
 
 // A data directory of its own, removed at the end.
 class ScratchDirectory {

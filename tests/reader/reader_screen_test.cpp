@@ -4,6 +4,7 @@
 #include "data/reader_mode_table.h"
 #include "display/reader_mode.h"
 #include "display/text_renderer.h"
+#include "display/vga_helpers.h"
 #include "pc/platform.h"
 #include "reader/reader_fixtures.h"
 #include "shell/shell.h"
@@ -56,11 +57,6 @@ TEST_F(ReaderModeTest, TheModeShows360By240PixelsOnTwoScanlinesEachAtSixtyHertz)
 
 class ReaderScreenTest : public ReaderTest {
   protected:
-    void fillVideo(uint8_t value) {
-        SetMapMask(kAllPlanes);
-        for (uint32_t offset = 0; offset < 0x10000; ++offset)
-            pc::VideoWrite(static_cast<uint16_t>(offset), value);
-    }
     // Each plane's bytes at a video offset, for a row of a planar picture.
     static PlaneRows PictureBytes(size_t pictureOffset, size_t planeBytes, int row) {
         PlaneRows rows{};
@@ -122,7 +118,7 @@ TEST_F(ReaderScreenTest, TheStartAddressFollowsRingTopAndTheLastPositionsShowThe
 }
 
 TEST_F(ReaderScreenTest, TheHeaderGoesIntoTheFirstCopyOnlyAndKeepsTheLastTwoBytesOfItsRow24) {
-    fillVideo(0xEE);
+    FillVideo(0xEE);
     RingTop = 100;
     DrawWindowHeader();
     EXPECT_TRUE(rowUntouched(RingRowOffset(99), 0xEE));
@@ -142,7 +138,7 @@ TEST_F(ReaderScreenTest, TheHeaderGoesIntoTheFirstCopyOnlyAndKeepsTheLastTwoByte
 }
 
 TEST_F(ReaderScreenTest, TheLogoFillsItsFirst45RowsAtOffsetZero) {
-    fillVideo(0xEE);
+    FillVideo(0xEE);
     DrawLogo();
     for (int row = 0; row < 45; ++row) {
         ASSERT_EQ(VideoRow(machine, static_cast<uint16_t>(90 * row)),
@@ -163,7 +159,7 @@ TEST_F(ReaderScreenTest, SaveAndRestoreGiveBackTheFirst52800BytesOfEveryPlane) {
     }
     SaveScreen();
     EXPECT_EQ(machine.vga.registers().mapMask(), 0x0F);
-    fillVideo(0x55);
+    FillVideo(0x55);
     RestoreScreen();
     EXPECT_EQ(machine.vga.registers().mapMask(), 0x08);
     for (int p = 0; p < 4; ++p) {

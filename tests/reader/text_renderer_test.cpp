@@ -3,7 +3,6 @@
 #include "data/reader_font.h"
 #include "display/reader_mode.h"
 #include "display/text_renderer.h"
-#include "pc/platform.h"
 #include "reader/reader_fixtures.h"
 
 namespace {
@@ -22,12 +21,7 @@ class TextRendererTest : public ReaderTest {
   protected:
     void SetUp() override {
         ReaderTest::SetUp();
-        fillWithSentinel();
-    }
-    static void fillWithSentinel() {
-        SetMapMask(kAllPlanes);
-        for (uint32_t offset = 0; offset < 0x10000; ++offset)
-            pc::VideoWrite(static_cast<uint16_t>(offset), kSentinel);
+        FillVideo(kSentinel);
     }
     // Bytes of all four planes that no longer hold the sentinel.
     size_t writtenBytes() const {
@@ -57,7 +51,7 @@ TEST_F(TextRendererTest, ARowGoesToRingRowRingTopPlusRAndAgain210RowsFurtherWith
         {210, 104, 79, 314, 524},     // RingTop 210, as in a bar clear while scrolling down
     };
     for (const Placement& at : placements) {
-        fillWithSentinel();
+        FillVideo(kSentinel);
         RingTop = at.ringTop;
         DrawTextRow(at.y, at.r);
         const PlaneRows expected = ToPlanes(ExpectedTextRow(block, at.y, false));
