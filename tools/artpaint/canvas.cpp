@@ -1,27 +1,25 @@
 #include "artpaint/canvas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace artpaint {
 
-Colour Mix(Colour a, Colour b, float t) {
-    return a * (1 - t) + b * t;
-}
+namespace {
 
-Colour DacColour(const uint8_t* rgb) {
-    return {static_cast<float>(rgb[0]), static_cast<float>(rgb[1]), static_cast<float>(rgb[2])};
-}
+constexpr int kSamples = 4;  // a pixel is sampled on kSamples x kSamples points
 
-std::vector<Colour> Render(int width, int height, int samples, const Scene& scene) {
+std::vector<Colour> Render(int width, int height, const Scene& scene) {
     std::vector<Colour> pixels;
     pixels.reserve(static_cast<size_t>(width) * height);
-    const float weight = 1.0f / (samples * samples);
+    const float weight = 1.0f / (kSamples * kSamples);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             Colour sum;
-            for (int sy = 0; sy < samples; ++sy) {
-                for (int sx = 0; sx < samples; ++sx) {
-                    sum = sum + scene(x + (sx + 0.5f) / samples, y + (sy + 0.5f) / samples);
+            for (int sy = 0; sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    sum = sum + scene(x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples);
                 }
             }
             pixels.push_back(sum * weight);
@@ -30,25 +28,42 @@ std::vector<Colour> Render(int width, int height, int samples, const Scene& scen
     return pixels;
 }
 
-namespace {
-
-float DistanceSquared(Colour c, const artwork::Rgb& entry) {
-    const float red = c.red - artwork::NarrowToDacComponent(entry.red);
-    const float green = c.green - artwork::NarrowToDacComponent(entry.green);
-    const float blue = c.blue - artwork::NarrowToDacComponent(entry.blue);
+float DistanceSquared(Colour a, Colour b) {
+    const float red = a.red - b.red;
+    const float green = a.green - b.green;
+    const float blue = a.blue - b.blue;
     return red * red + green * green + blue * blue;
 }
 
 }  // namespace
 
-artwork::IndexedImage Quantize(int width, int height, const std::vector<Colour>& pixels,
-                               const std::vector<artwork::Rgb>& palette, const std::vector<int>& allowed) {
+Colour Mix(Colour a, Colour b, float t) {
+    return a * (1 - t) + b * t;
+}
+
+Colour EntryColour(const std::vector<artwork::Rgb>& palette, int index) {
+    const artwork::Rgb& rgb = palette[index];
+    return {static_cast<float>(artwork::NarrowToDacComponent(rgb.red)),
+            static_cast<float>(artwork::NarrowToDacComponent(rgb.green)),
+            static_cast<float>(artwork::NarrowToDacComponent(rgb.blue))};
+}
+
+Colour Ramp(const std::vector<artwork::Rgb>& palette, int first, int last, float t) {
+    const float at = std::clamp(t, 0.0f, 1.0f) * (last - first);
+    const int below = std::min(first + static_cast<int>(at), last);
+    return Mix(EntryColour(palette, below), EntryColour(palette, std::min(below + 1, last)),
+               at - std::floor(at));
+}
+
+artwork::IndexedImage Paint(int width, int height, const Scene& scene,
+                            const std::vector<artwork::Rgb>& palette, int highest) {
+    const std::vector<Colour> pixels = Render(width, height, scene);
     artwork::IndexedImage image(width, height);
     image.palette = palette;
     for (size_t i = 0; i < pixels.size(); ++i) {
         float best = std::numeric_limits<float>::max();
-        for (const int index : allowed) {
-            const float distance = DistanceSquared(pixels[i], palette[index]);
+        for (int index = 0; index <= highest; ++index) {
+            const float distance = DistanceSquared(pixels[i], EntryColour(palette, index));
             if (distance < best) {
                 best = distance;
                 image.pixels[i] = static_cast<uint8_t>(index);

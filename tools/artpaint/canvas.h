@@ -18,15 +18,16 @@ struct Colour {
 };
 
 Colour Mix(Colour a, Colour b, float t);
-Colour DacColour(const uint8_t* rgb);
+// Palette entry `index` in DAC units.
+Colour EntryColour(const std::vector<artwork::Rgb>& palette, int index);
+// A position 0..1 along the palette run first..last, blended between neighbours.
+Colour Ramp(const std::vector<artwork::Rgb>& palette, int first, int last, float t);
 
 using Scene = std::function<Colour(float x, float y)>;
 
-// Samples the scene on a grid of samples x samples points inside every pixel and averages them.
-std::vector<Colour> Render(int width, int height, int samples, const Scene& scene);
-
-// Each pixel becomes the palette index, among `allowed`, nearest in colour.
-artwork::IndexedImage Quantize(int width, int height, const std::vector<Colour>& pixels,
-                               const std::vector<artwork::Rgb>& palette, const std::vector<int>& allowed);
+// Samples the scene on a grid of points inside every pixel and averages them; each pixel becomes
+// the palette index among 0..highest nearest in colour.
+artwork::IndexedImage Paint(int width, int height, const Scene& scene,
+                            const std::vector<artwork::Rgb>& palette, int highest);
 
 }  // namespace artpaint

@@ -12,14 +12,8 @@ float Dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
 }
 
-// The fillet of corner `at` between `before` and `after`: where it leaves each leg, and the curve.
-struct Fillet {
-    Vec2 enter;
-    Vec2 leave;
-    std::vector<Vec2> curve;
-};
-
-Fillet MakeFillet(Vec2 before, Vec2 at, Vec2 after, float radius) {
+// The curve that rounds corner `at` between `before` and `after`, from one leg to the other.
+std::vector<Vec2> FilletCurve(Vec2 before, Vec2 at, Vec2 after, float radius) {
     const Vec2 toBefore = before - at;
     const Vec2 toAfter = after - at;
     const float cosine = Dot(toBefore, toAfter) / (toBefore.length() * toAfter.length());
@@ -27,12 +21,12 @@ Fillet MakeFillet(Vec2 before, Vec2 at, Vec2 after, float radius) {
     const float reach = std::min({radius / std::tan(halfAngle), toBefore.length() / 2, toAfter.length() / 2});
     const Vec2 enter = at + toBefore * (reach / toBefore.length());
     const Vec2 leave = at + toAfter * (reach / toAfter.length());
-    Fillet fillet{enter, leave, {}};
+    std::vector<Vec2> curve;
     for (int i = 0; i <= kCurveSteps; ++i) {
         const float t = static_cast<float>(i) / kCurveSteps;
-        fillet.curve.push_back(enter * ((1 - t) * (1 - t)) + at * (2 * (1 - t) * t) + leave * (t * t));
+        curve.push_back(enter * ((1 - t) * (1 - t)) + at * (2 * (1 - t) * t) + leave * (t * t));
     }
-    return fillet;
+    return curve;
 }
 
 void AppendPolyline(const std::vector<Vec2>& points, std::vector<Segment>& out) {
@@ -63,8 +57,8 @@ std::vector<Segment> RoundedPath(const std::vector<Corner>& corners, float defau
             points.push_back(point(i));
             continue;
         }
-        const Fillet fillet = MakeFillet(before, point(i), point(i + 1), radius);
-        points.insert(points.end(), fillet.curve.begin(), fillet.curve.end());
+        const std::vector<Vec2> curve = FilletCurve(before, point(i), point(i + 1), radius);
+        points.insert(points.end(), curve.begin(), curve.end());
     }
     if (closed)
         points.push_back(points.front());

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numeric>
 
 #include "artpaint/canvas.h"
 #include "artpaint/intro_palette.h"
@@ -32,19 +31,8 @@ class Painter {
     const std::vector<artwork::Rgb>& palette() const { return palette_; }
 
   private:
-    Colour entry(int index) const {
-        const artwork::Rgb& rgb = palette_[index];
-        return {static_cast<float>(artwork::NarrowToDacComponent(rgb.red)),
-                static_cast<float>(artwork::NarrowToDacComponent(rgb.green)),
-                static_cast<float>(artwork::NarrowToDacComponent(rgb.blue))};
-    }
-
-    // A position 0..1 along the palette run first..last, blended between neighbours.
-    Colour ramp(int first, int last, float t) const {
-        const float at = std::clamp(t, 0.0f, 1.0f) * (last - first);
-        const int below = std::min(first + static_cast<int>(at), last);
-        return Mix(entry(below), entry(std::min(below + 1, last)), at - std::floor(at));
-    }
+    Colour entry(int index) const { return EntryColour(palette_, index); }
+    Colour ramp(int first, int last, float t) const { return Ramp(palette_, first, last, t); }
 
     Colour sky(float x, float y) const {
         const float fromTop = (y - 1) / (kHorizon - 1);
@@ -184,11 +172,8 @@ class Painter {
 
 artwork::IndexedImage PaintIntroPicture() {
     const Painter painter;
-    const std::vector<Colour> pixels =
-        Render(kWidth, kHeight, 4, [&](float x, float y) { return painter.scene(x, y); });
-    std::vector<int> allowed(kTraceCore + 1);
-    std::iota(allowed.begin(), allowed.end(), 0);
-    return Quantize(kWidth, kHeight, pixels, painter.palette(), allowed);
+    const Scene scene = [&](float x, float y) { return painter.scene(x, y); };
+    return Paint(kWidth, kHeight, scene, painter.palette(), kTraceCore);
 }
 
 }  // namespace artpaint

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "data/reader_palette.h"
 #include "readerfont/reader_glyphs.h"
@@ -27,13 +26,11 @@ ReaderScene::ReaderScene() {
 }
 
 Colour ReaderScene::entry(int index) const {
-    return DacColour(&ReaderPalette[3 * index]);
+    return EntryColour(palette_, index);
 }
 
 Colour ReaderScene::ramp(float t) const {
-    const float at = std::clamp(t, 0.0f, 1.0f) * (kRampLight - kRampDark);
-    const int below = std::min(kRampDark + static_cast<int>(at), kRampLight);
-    return Mix(entry(below), entry(std::min(below + 1, kRampLight)), at - std::floor(at));
+    return Ramp(palette_, kRampDark, kRampLight, t);
 }
 
 Colour ReaderScene::shaft(float x) const {
@@ -62,9 +59,7 @@ Colour ReaderScene::lettering(const StrokeShape& letters, Vec2 p, float top, flo
 }
 
 artwork::IndexedImage ReaderScene::finish(int height, const Scene& scene) const {
-    std::vector<int> allowed(kHighestArtColour + 1);
-    std::iota(allowed.begin(), allowed.end(), 0);
-    return Quantize(kReaderWidth, height, Render(kReaderWidth, height, 4, scene), palette_, allowed);
+    return Paint(kReaderWidth, height, scene, palette_, kHighestArtColour);
 }
 
 bool TextInk(const readerfont::Font& font, const std::string& text, int left, int top, int x, int y) {

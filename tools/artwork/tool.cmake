@@ -15,24 +15,22 @@ add_executable(artwork
 target_link_libraries(artwork PRIVATE artwork_common)
 set_target_properties(artwork PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
+# Runs `artwork MODE INPUTS... OUT.cpp`, again whenever the tool or one of the inputs changes.
+function(tamek2_convert_artwork mode output comment)
+  add_custom_command(
+    OUTPUT ${TAMEK2_GENERATED_DIR}/${output}
+    COMMAND artwork ${mode} ${ARGN} ${TAMEK2_GENERATED_DIR}/${output}
+    DEPENDS artwork ${ARGN}
+    COMMENT "${comment}")
+endfunction()
+
 set(ARTWORK_ASSETS ${PROJECT_SOURCE_DIR}/assets)
-add_custom_command(
-  OUTPUT ${TAMEK2_GENERATED_DIR}/reader_graphics.cpp
-  COMMAND artwork reader-graphics ${ARTWORK_ASSETS}/art/window_header.png ${ARTWORK_ASSETS}/art/logo.png
-          ${TAMEK2_GENERATED_DIR}/reader_graphics.cpp
-  DEPENDS artwork ${ARTWORK_ASSETS}/art/window_header.png ${ARTWORK_ASSETS}/art/logo.png
-  COMMENT "Converting the reader's title strip and logo")
-add_custom_command(
-  OUTPUT ${TAMEK2_GENERATED_DIR}/intro_data.cpp
-  COMMAND artwork intro-data ${ARTWORK_ASSETS}/intro/intro_font.png ${ARTWORK_ASSETS}/intro/intro_picture.png
-          ${TAMEK2_GENERATED_DIR}/intro_data.cpp
-  DEPENDS artwork ${ARTWORK_ASSETS}/intro/intro_font.png ${ARTWORK_ASSETS}/intro/intro_picture.png
-  COMMENT "Converting the intro's font, picture and palette")
-add_custom_command(
-  OUTPUT ${TAMEK2_GENERATED_DIR}/intro_text.cpp
-  COMMAND artwork intro-text ${ARTWORK_ASSETS}/intro/intro_pages.txt ${TAMEK2_GENERATED_DIR}/intro_text.cpp
-  DEPENDS artwork ${ARTWORK_ASSETS}/intro/intro_pages.txt
-  COMMENT "Converting the intro's pages")
+tamek2_convert_artwork(reader-graphics reader_graphics.cpp "Converting the reader's title strip and logo"
+  ${ARTWORK_ASSETS}/art/window_header.png ${ARTWORK_ASSETS}/art/logo.png)
+tamek2_convert_artwork(intro-data intro_data.cpp "Converting the intro's font, picture and palette"
+  ${ARTWORK_ASSETS}/intro/intro_font.png ${ARTWORK_ASSETS}/intro/intro_picture.png)
+tamek2_convert_artwork(intro-text intro_text.cpp "Converting the intro's pages"
+  ${ARTWORK_ASSETS}/intro/intro_pages.txt)
 list(APPEND TAMEK2_GENERATED_SOURCES
   ${TAMEK2_GENERATED_DIR}/reader_graphics.cpp
   ${TAMEK2_GENERATED_DIR}/intro_data.cpp

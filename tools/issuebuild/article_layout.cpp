@@ -44,7 +44,7 @@ std::optional<std::string> ListLead(const std::string& text) {
 }
 
 bool IsParagraphLine(const std::string& text) {
-    return !IsBlank(text) && !StartsWith(text, kTitleMarker) && !StartsWith(text, kHeadingMarker) &&
+    return !IsBlank(text) && !text.starts_with(kTitleMarker) && !text.starts_with(kHeadingMarker) &&
            !IsKept(text) && !ListLead(text);
 }
 
@@ -72,7 +72,7 @@ class ArticleBuilder {
     }
 
     std::optional<size_t> ReadLinesDirective() {
-        if (source_.lines.empty() || !StartsWith(Next().text, kLinesDirective)) return std::nullopt;
+        if (source_.lines.empty() || !Next().text.starts_with(kLinesDirective)) return std::nullopt;
         const std::string_view count = std::string_view(Next().text).substr(kLinesDirective.size());
         size_t lines = 0;
         const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), lines);
@@ -88,7 +88,7 @@ class ArticleBuilder {
     }
 
     void ReadTitle() {
-        if (next_ >= source_.lines.size() || !StartsWith(Next().text, kTitleMarker)) {
+        if (next_ >= source_.lines.size() || !Next().text.starts_with(kTitleMarker)) {
             throw ErrorAt(source_.file, next_ < source_.lines.size() ? Next().number : 1,
                           "an article begins with its title: # Title");
         }
@@ -107,10 +107,10 @@ class ArticleBuilder {
         if (IsBlank(line.text)) {
             ++next_;
             Emit("");
-        } else if (StartsWith(line.text, kHeadingMarker)) {
+        } else if (line.text.starts_with(kHeadingMarker)) {
             ++next_;
             Emit(Heading(line));
-        } else if (StartsWith(line.text, kTitleMarker)) {
+        } else if (line.text.starts_with(kTitleMarker)) {
             throw Error(line, "only the article's first line is a title");
         } else if (IsKept(line.text)) {
             ++next_;

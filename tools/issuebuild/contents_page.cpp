@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kFirstSourcedLine = 5;
 constexpr int kTitleBoxLines = 7;
-constexpr int kClosingLine = 76;
-constexpr int kPageLines = 90;
 constexpr std::array<int, 8> kSectionEntries = {7, 4, 11, 4, 7, 2, 2, 1};
 constexpr size_t kClosingZeroCodes = 10;
 constexpr uint8_t kFirstBlock = 219;
@@ -137,7 +135,7 @@ std::vector<uint8_t> StoreContentsPage(const std::vector<PageLine>& page) {
     AppendFiller(bytes, kFirstSourcedLine * kTextLineBytes);
     for (const PageLine& line : page) AppendTextLine(bytes, static_cast<uint8_t>(line.link), 0, line.text);
     AppendTextLine(bytes, 0, 0, std::string(kClosingZeroCodes, '\0'));
-    AppendFiller(bytes, (kPageLines - kClosingLine - 1) * kTextLineBytes);
+    // Lines 77..89, the remainder and the bytes read past the page's end: all filler.
     AppendFiller(bytes, kContentsReadableBytes - bytes.size());
     return bytes;
 }

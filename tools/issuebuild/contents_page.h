@@ -15,7 +15,6 @@
 
 namespace issuebuild {
 
-constexpr size_t kContentsPageBytes = 3792;
 constexpr size_t kContentsReadableBytes = 3822;
 
 // Checks the page against the structure above and each entry's title against `titles` (article k's

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "archive.h"
 #include "build_error.h"
 #include "text_line.h"
 
@@ -10,7 +11,6 @@ namespace issuebuild {
 namespace {
 
 constexpr std::string_view kHeadingMarker = "## ";
-constexpr int kLastArticle = 39;
 
 PageLine Drawn(const std::string& file, const SourceLine& line) {
     const std::string text = line.text.substr(1);
@@ -34,7 +34,7 @@ PageLine Entry(const std::string& file, const SourceLine& line) {
     int link = 0;
     const auto [afterNumber, error] = std::from_chars(begin, end, link);
     if (error != std::errc() || afterNumber == end || *afterNumber != ' ' || link < 1 ||
-        link > kLastArticle) {
+        link > static_cast<int>(kArticleCount)) {
         throw ErrorAt(file, line.number,
                       "an entry begins with the number of its article, 1 to 39, and a blank");
     }
@@ -50,7 +50,7 @@ PageLine Entry(const std::string& file, const SourceLine& line) {
 PageLine ReadPageLine(const std::string& file, const SourceLine& line) {
     if (line.text.empty()) return {PageLineKind::kBlank, 0, "", "", line.number};
     if (line.text.front() == '|') return Drawn(file, line);
-    if (StartsWith(line.text, kHeadingMarker)) return Heading(file, line);
+    if (line.text.starts_with(kHeadingMarker)) return Heading(file, line);
     return Entry(file, line);
 }
 

@@ -13,10 +13,6 @@ constexpr uint8_t kBlank = 0x20;
 constexpr char kSingleRule = '\xC4';  // ─
 constexpr char kDoubleRule = '\xCD';  // ═
 
-inline bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 // Appends one text line; `text` (code page 437, at most 40 columns) is filled out with blanks.
 void AppendTextLine(std::vector<uint8_t>& block, uint8_t link, uint8_t reserved, std::string_view text);
 

@@ -17,9 +17,14 @@ double RateOf(Settings& settings, const std::string& fallbackNote) {
     return NoteRate(settings.Note("at", fallbackNote));
 }
 
-Waveform Silence(double seconds, double rate) {
+// A sound of `seconds` at `rate` samples per second, sampleAt(t) called once per sample in order.
+template <typename SampleAt>
+Waveform Render(double seconds, double rate, SampleAt sampleAt) {
     Waveform waveform;
     waveform.samples.resize(static_cast<size_t>(std::ceil(seconds * rate)));
+    for (size_t n = 0; n < waveform.samples.size(); ++n) {
+        waveform.samples[n] = sampleAt(static_cast<double>(n) / rate);
+    }
     return waveform;
 }
 
@@ -39,13 +44,10 @@ Waveform Cymbal(Settings& settings, double defaultDecay, double defaultColor) {
     const double metal = settings.Number("metal", 0.4, 0.0, 1.0);
     Noise noise(0x5eed);
     StateVariableFilter highPass(rate, color, 0.8);
-    Waveform waveform = Silence(decay, rate);
-    for (size_t n = 0; n < waveform.samples.size(); ++n) {
-        const double t = static_cast<double>(n) / rate;
+    return Render(decay, rate, [&](double t) {
         const double source = metal * MetalAt(t) + (1 - metal) * noise.Next();
-        waveform.samples[n] = highPass.Process(source).highPass * Fall(t, decay);
-    }
-    return waveform;
+        return highPass.Process(source).highPass * Fall(t, decay);
+    });
 }
 
 }  // namespace
@@ -59,15 +61,12 @@ Waveform Kick(Settings& settings) {
     const double click = settings.Number("click", 0.3, 0.0, 1.0);
     const double drive = settings.Number("drive", 1.5, 0.1, 8.0);
     Noise noise(0xc11c);
-    Waveform waveform = Silence(decay, rate);
     double phase = 0;
-    for (size_t n = 0; n < waveform.samples.size(); ++n) {
-        const double t = static_cast<double>(n) / rate;
+    return Render(decay, rate, [&](double t) {
         phase += kTwoPi * (tone + (punch - tone) * Fall(t, bend)) / rate;
         const double body = std::tanh(drive * Fall(t, decay) * std::sin(phase)) / std::tanh(drive);
-        waveform.samples[n] = body + click * noise.Next() * Fall(t, 0.006);
-    }
-    return waveform;
+        return body + click * noise.Next() * Fall(t, 0.006);
+    });
 }
 
 Waveform Snare(Settings& settings) {
@@ -78,16 +77,13 @@ Waveform Snare(Settings& settings) {
     const double color = settings.Number("color", 3500, 300, 14000);
     Noise noise(0x5a4e);
     StateVariableFilter band(rate, color, 0.7);
-    Waveform waveform = Silence(decay, rate);
     double phase = 0;
-    for (size_t n = 0; n < waveform.samples.size(); ++n) {
-        const double t = static_cast<double>(n) / rate;
+    return Render(decay, rate, [&](double t) {
         phase += kTwoPi * tone * (1 + 0.5 * Fall(t, 0.02)) / rate;
         const double body = std::sin(phase) * Fall(t, decay * 0.5);
         const double rattle = band.Process(noise.Next()).bandPass * 2 * Fall(t, decay);
-        waveform.samples[n] = (1 - snap) * body + snap * rattle;
-    }
-    return waveform;
+        return (1 - snap) * body + snap * rattle;
+    });
 }
 
 Waveform Clap(Settings& settings) {
@@ -98,14 +94,11 @@ Waveform Clap(Settings& settings) {
     constexpr int kBursts = 3;
     Noise noise(0xc1a9);
     StateVariableFilter band(rate, color, 1.6);
-    Waveform waveform = Silence(decay + kBursts * kBurstGap, rate);
-    for (size_t n = 0; n < waveform.samples.size(); ++n) {
-        const double t = static_cast<double>(n) / rate;
+    return Render(decay + kBursts * kBurstGap, rate, [&](double t) {
         const double burst = t < kBursts * kBurstGap ? Fall(std::fmod(t, kBurstGap), kBurstGap) : 0.0;
         const double tail = Fall(t - kBursts * kBurstGap, decay) * (t >= kBursts * kBurstGap ? 0.8 : 0.0);
-        waveform.samples[n] = band.Process(noise.Next()).bandPass * (burst + tail);
-    }
-    return waveform;
+        return band.Process(noise.Next()).bandPass * (burst + tail);
+    });
 }
 
 Waveform Hat(Settings& settings) {
@@ -123,15 +116,12 @@ Waveform Riser(Settings& settings) {
     const double to = settings.Number("to", 5000, 50, 14000);
     Noise noise(0x7153);
     StateVariableFilter band(rate, from, 2.5);
-    Waveform waveform = Silence(length, rate);
-    for (size_t n = 0; n < waveform.samples.size(); ++n) {
-        const double t = static_cast<double>(n) / rate;
+    return Render(length, rate, [&](double t) {
         const double progress = t / length;
         band.SetCorner(from * std::pow(to / from, progress));
         const double level = progress * progress * Fall(t - 0.95 * length, 0.05 * length);
-        waveform.samples[n] = band.Process(noise.Next()).bandPass * level;
-    }
-    return waveform;
+        return band.Process(noise.Next()).bandPass * level;
+    });
 }
 
 }  // namespace modcompose

@@ -8,10 +8,6 @@ namespace modcompose {
 
 namespace {
 
-constexpr size_t kSampleHeaderBytes = 30;
-constexpr size_t kSampleNameBytes = 22;
-constexpr size_t kTitleBytes = 20;
-
 void PutText(std::vector<uint8_t>& out, const std::string& text, size_t width) {
     for (size_t i = 0; i < width; ++i) out.push_back(i < text.size() ? static_cast<uint8_t>(text[i]) : 0);
 }
@@ -22,7 +18,7 @@ void PutWord(std::vector<uint8_t>& out, size_t value) {
 }
 
 void PutSampleHeader(std::vector<uint8_t>& out, const SampleData& sample) {
-    PutText(out, sample.name, kSampleNameBytes);
+    PutText(out, sample.name, kSampleNameLength);
     PutWord(out, sample.bytes.size() / 2);
     out.push_back(0);  // finetune
     out.push_back(static_cast<uint8_t>(sample.bytes.empty() ? 0 : sample.volume));
@@ -45,7 +41,7 @@ void PutPattern(std::vector<uint8_t>& out, const Pattern& pattern, int channels)
 
 std::vector<uint8_t> WriteModule(const Song& song, const std::vector<SampleData>& samples) {
     std::vector<uint8_t> out;
-    PutText(out, song.title, kTitleBytes);
+    PutText(out, song.title, kTitleLength);
     for (size_t slot = 0; slot < kMaxSamples; ++slot) {
         PutSampleHeader(out, slot < samples.size() ? samples[slot] : SampleData{});
     }

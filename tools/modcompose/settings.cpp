@@ -31,13 +31,6 @@ double Settings::Number(const std::string& key, double fallback, double low, dou
     return value;
 }
 
-double Settings::Pitch(const std::string& key, const std::string& fallback) {
-    const std::string text = Text(key, fallback);
-    const auto hertz = ParsePitch(text);
-    if (!hertz) throw std::invalid_argument(key + " must be a pitch such as C3 or F#4, not '" + text + "'");
-    return *hertz;
-}
-
 std::vector<double> Settings::Pitches(const std::string& key, const std::string& fallback) {
     const std::string text = Text(key, fallback);
     std::vector<double> pitches;

@@ -13,8 +13,6 @@ class Settings {
     explicit Settings(const std::map<std::string, std::string>& values) : values_(values) {}
 
     double Number(const std::string& key, double fallback, double low, double high);
-    // A real pitch such as "C3" or "F#4", in Hz.
-    double Pitch(const std::string& key, const std::string& fallback);
     // A comma-separated list of real pitches, in Hz.
     std::vector<double> Pitches(const std::string& key, const std::string& fallback);
     // A tracker note "C-1" .. "B-3", as a note index.

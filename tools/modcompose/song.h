@@ -1,5 +1,6 @@
 // The parsed form of a song source: samples to synthesize, patterns of cells and the order list.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -10,6 +11,8 @@ namespace modcompose {
 inline constexpr int kRowsPerPattern = 64;
 inline constexpr int kMaxSamples = 31;
 inline constexpr int kMaxOrders = 128;
+inline constexpr size_t kTitleLength = 20;       // bytes of the module's title field
+inline constexpr size_t kSampleNameLength = 22;  // bytes of a sample's name field
 
 // One pattern cell as the module stores it: period 0 = no note, sample 0 = none.
 struct Cell {

@@ -13,8 +13,6 @@ namespace modcompose {
 namespace {
 
 constexpr int kMaxPatterns = 64;
-constexpr size_t kTitleLength = 20;
-constexpr size_t kSampleNameLength = 22;
 
 struct SignatureChannels {
     std::string_view signature;

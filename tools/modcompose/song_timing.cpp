@@ -38,7 +38,7 @@ void ApplyRowEffects(const Row& row, PlayState& state) {
     }
 }
 
-// The order entry the song continues at after `order`, as the row tick of the player finds it.
+// The order entry the song continues at when it asks for `requested`, as the row tick of the player finds it.
 int NextOrder(const Song& song, int requested) {
     const int length = static_cast<int>(song.order.size());
     if (requested < length) return requested;

@@ -36,25 +36,30 @@ ToneShape ShapeOf(Settings& settings, const ToneShape& defaults) {
 // A voice at the loop's base count and, for a chorus, two more one cycle per loop either side.
 std::vector<ToneVoice> ChorusVoices(double cycles, int spread, double sideGain, double phase) {
     std::vector<ToneVoice> voices = {{cycles, 1.0, 0.0}};
-    for (int side = 1; spread > 0 && side <= spread; ++side) {
+    for (int side = 1; side <= spread; ++side) {
         voices.push_back({cycles - side, sideGain, phase * side});
         voices.push_back({cycles + side, sideGain, phase * side + 1.0});
     }
     return voices;
 }
 
+// One voice of one cycle per loop: the loop is a single cycle of the pitch.
+Waveform SingleCycleTone(Settings& settings, const std::string& fallbackPitch, const ToneShape& defaults) {
+    const size_t cycle = CycleOf(settings, fallbackPitch);
+    return RenderTone({{1, 1, 0}}, cycle, ShapeOf(settings, defaults));
+}
+
 }  // namespace
 
 Waveform Bass(Settings& settings) {
-    const size_t cycle = CycleOf(settings, "C3");
-    const ToneShape shape = ShapeOf(settings, {.wave = Wave::kSaw,
-                                               .attack = 0.003,
-                                               .decay = 0.35,
-                                               .sustain = 0.55,
-                                               .brightStart = 2400,
-                                               .brightEnd = 500,
-                                               .sweep = 0.25});
-    return RenderTone({{1, 1, 0}}, cycle, shape);
+    return SingleCycleTone(settings, "C3",
+                           {.wave = Wave::kSaw,
+                            .attack = 0.003,
+                            .decay = 0.35,
+                            .sustain = 0.55,
+                            .brightStart = 2400,
+                            .brightEnd = 500,
+                            .sweep = 0.25});
 }
 
 Waveform Lead(Settings& settings) {
@@ -71,15 +76,14 @@ Waveform Lead(Settings& settings) {
 }
 
 Waveform Pluck(Settings& settings) {
-    const size_t cycle = CycleOf(settings, "C4");
-    const ToneShape shape = ShapeOf(settings, {.wave = Wave::kSaw,
-                                               .attack = 0.002,
-                                               .decay = 0.6,
-                                               .sustain = 0,
-                                               .brightStart = 3500,
-                                               .brightEnd = 600,
-                                               .sweep = 0.3});
-    return RenderTone({{1, 1, 0}}, cycle, shape);
+    return SingleCycleTone(settings, "C4",
+                           {.wave = Wave::kSaw,
+                            .attack = 0.002,
+                            .decay = 0.6,
+                            .sustain = 0,
+                            .brightStart = 3500,
+                            .brightEnd = 600,
+                            .sweep = 0.3});
 }
 
 Waveform Pad(Settings& settings) {

@@ -15,12 +15,3 @@ endfunction()
 tamek2_compose_module(night_edition.song tamek2.002)
 tamek2_compose_module(first_page.song tamek2.003)
 list(APPEND TAMEK2_DATA_FILES ${TAMEK2_DATA_DIR}/tamek2.002 ${TAMEK2_DATA_DIR}/tamek2.003)
-
-# The music file tests check the composer's own rules, so they link it; their target exists only
-# once the tests folder has been read, at the end of the top-level file.
-function(tamek2_link_music_file_tests)
-  if(TARGET tests_music_files)
-    target_link_libraries(tests_music_files PRIVATE tamek2_modcompose)
-  endif()
-endfunction()
-cmake_language(DEFER CALL tamek2_link_music_file_tests)
