@@ -15,7 +15,7 @@ class HeadlessRetraces : public pc::RetraceListener {
         : machine_(machine), keys_(keys), recorder_(recorder) {}
 
     void onRetrace(uint64_t retrace) override {
-        recorder_.record(machine_, retrace, image_, false);
+        recorder_.record(machine_.vga.shownFrame(), retrace);
         for (const uint8_t byte : keys_.bytesFor(retrace)) machine_.keyboard.send(byte);
         if (recorder_.isLastRetrace(retrace)) throw pc::ProgramExit{0};
     }
@@ -24,7 +24,6 @@ class HeadlessRetraces : public pc::RetraceListener {
     pc::Machine& machine_;
     const KeyScript& keys_;
     RetraceRecorder& recorder_;
-    pc::DisplayImage image_;
 };
 
 }  // namespace

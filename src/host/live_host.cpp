@@ -30,8 +30,9 @@ class LiveRetraces : public pc::RetraceListener {
 
     void onRetrace(uint64_t retrace) override {
         retrace_ = retrace;
-        recorder_.record(machine_, retrace, image_, true);
-        window_.show(image_);
+        const pc::DisplayImage& frame = machine_.vga.shownFrame();
+        recorder_.record(frame, retrace);
+        window_.show(frame);
         pumpEvents();
         if (recorder_.isLastRetrace(retrace)) throw pc::ProgramExit{0};
         pace();
@@ -105,7 +106,6 @@ class LiveRetraces : public pc::RetraceListener {
     std::FILE* keyLog_;
     uint64_t retrace_ = 0;
     Clock::time_point start_;
-    pc::DisplayImage image_;
     std::set<SDL_Scancode> held_;
     std::set<SDL_Scancode> swallowed_;
 };

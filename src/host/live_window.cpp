@@ -49,7 +49,8 @@ void LiveWindow::toggleFullscreen() {
 }
 
 bool LiveWindow::isOnScreen(const pc::DisplayImage& image) const {
-    return image.width == shownWidth_ && image.pixels == shownPixels_ && image.dac == shownDac_;
+    return image.width == shownWidth_ && image.earlierDacs.empty() && image.pixels == shownPixels_ &&
+           image.dac == shownDac_;
 }
 
 bool LiveWindow::prepareTextures(int imageWidth, int imageHeight, const SDL_Rect& viewport) {
@@ -98,6 +99,7 @@ void LiveWindow::show(const pc::DisplayImage& image) {
     shownPixels_ = image.pixels;
     shownDac_ = image.dac;
     shownWidth_ = image.width;
+    if (!image.earlierDacs.empty()) invalidate();  // colours changed within the frame: compared no further
 }
 
 }  // namespace host

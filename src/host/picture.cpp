@@ -6,14 +6,28 @@
 
 namespace host {
 
+namespace {
+
+void ArgbColours(const pc::DacColours& dac, uint32_t (&colours)[256]) {
+    for (int i = 0; i < 256; ++i) {
+        colours[i] = 0xFF000000u | WidenDac(dac[i * 3]) << 16 | WidenDac(dac[i * 3 + 1]) << 8 |
+                     WidenDac(dac[i * 3 + 2]);
+    }
+}
+
+}  // namespace
+
 void ConvertToArgb(const pc::DisplayImage& image, std::vector<uint32_t>& pixels) {
     uint32_t colours[256];
-    for (int i = 0; i < 256; ++i) {
-        colours[i] = 0xFF000000u | WidenDac(image.dac[i * 3]) << 16 | WidenDac(image.dac[i * 3 + 1]) << 8 |
-                     WidenDac(image.dac[i * 3 + 2]);
-    }
+    const pc::DacColours* coloursOf = nullptr;
     pixels.resize(image.pixels.size());
-    for (size_t i = 0; i < image.pixels.size(); ++i) pixels[i] = colours[image.pixels[i]];
+    for (int line = 0; line < image.height; ++line) {
+        const pc::DacColours& dac = image.dacOfLine(line);
+        if (&dac != coloursOf) ArgbColours(dac, colours);
+        coloursOf = &dac;
+        const size_t first = static_cast<size_t>(line) * image.width;
+        for (size_t i = first; i < first + image.width; ++i) pixels[i] = colours[image.pixels[i]];
+    }
 }
 
 RgbPicture MakeScreenshot(const pc::DisplayImage& image) {
@@ -24,10 +38,11 @@ RgbPicture MakeScreenshot(const pc::DisplayImage& image) {
     if (image.width == 0 || image.height == 0) return picture;
     for (int y = 0; y < picture.height; ++y) {
         const int line = y * image.height / picture.height;
+        const pc::DacColours& dac = image.dacOfLine(line);
         for (int x = 0; x < picture.width; ++x) {
             const uint8_t index = image.pixels[static_cast<size_t>(line) * image.width + x / 2];
             uint8_t* out = &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
-            for (int c = 0; c < 3; ++c) out[c] = WidenDac(image.dac[index * 3 + c]);
+            for (int c = 0; c < 3; ++c) out[c] = WidenDac(dac[index * 3 + c]);
         }
     }
     return picture;

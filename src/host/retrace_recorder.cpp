@@ -36,19 +36,13 @@ bool RetraceRecorder::open(std::string& error) {
     return trace_ != nullptr;
 }
 
-bool RetraceRecorder::record(pc::Machine& machine, uint64_t retrace, pc::DisplayImage& image,
-                             bool alwaysCompose) {
-    bool screenshot = false;
-    for (const ScreenshotRequest& request : options_.screenshots) screenshot |= request.retrace == retrace;
-    if (!alwaysCompose && !trace_ && !screenshot) return false;
-    pc::ComposeFrame(machine.vga, machine.vga.displayedStartAddress(), image);
-    if (trace_) std::fputs(TraceLine(retrace, image).c_str(), trace_);
+void RetraceRecorder::record(const pc::DisplayImage& frame, uint64_t retrace) {
+    if (trace_) std::fputs(TraceLine(retrace, frame).c_str(), trace_);
     for (const ScreenshotRequest& request : options_.screenshots) {
-        if (request.retrace == retrace && !WritePng(request.file, MakeScreenshot(image))) {
+        if (request.retrace == retrace && !WritePng(request.file, MakeScreenshot(frame))) {
             problems_ += "cannot write " + request.file.string() + "\n";
         }
     }
-    return true;
 }
 
 }  // namespace host

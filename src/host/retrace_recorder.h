@@ -1,12 +1,11 @@
-// What both hosts do at every retrace: compose the frame that just ended when someone needs it,
-// write its trace line, save the screenshots asked for, and end the run after the last frame.
+// What both hosts do at every retrace: write the trace line of the frame that just ended, save the
+// screenshots asked for, and end the run after the last frame.
 #pragma once
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "host/options.h"
-#include "pc/machine.h"
 #include "pc/vga/vga_scanout.h"
 
 namespace host {
@@ -21,9 +20,7 @@ class RetraceRecorder {
     // False with a message when an output file cannot be opened.
     bool open(std::string& error);
 
-    // Composes the ended frame into `image` when a trace, a screenshot or `alwaysCompose` wants it;
-    // returns whether it did.
-    bool record(pc::Machine& machine, uint64_t retrace, pc::DisplayImage& image, bool alwaysCompose);
+    void record(const pc::DisplayImage& frame, uint64_t retrace);
     bool isLastRetrace(uint64_t retrace) const {
         return options_.lastRetrace && retrace >= *options_.lastRetrace;
     }

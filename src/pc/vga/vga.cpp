@@ -4,9 +4,19 @@
 
 namespace pc {
 
-Vga::Vga(BeamClock& clock) : clock_(clock), memory_(kPlaneBytes * 4) {}
+Vga::Vga(BeamClock& clock) : clock_(clock), memory_(kPlaneBytes * 4) {
+    scanOut_.beginFrame(*this, 0);
+}
+
+void Vga::catchUpWithBeam() {
+    const int64_t now = clock_.now();
+    if (now == caughtUpAt_) return;
+    caughtUpAt_ = now;
+    scanOut_.drawUntil(*this, beam_.linesFinished(now));
+}
 
 void Vga::loadRegisters(const VgaRegisters& registers) {
+    catchUpWithBeam();
     registers_ = registers;
     attributeIndex_ = 0x20;
     attributeExpectsData_ = false;
@@ -14,7 +24,14 @@ void Vga::loadRegisters(const VgaRegisters& registers) {
 }
 
 void Vga::clearMemory() {
+    catchUpWithBeam();
     std::fill(memory_.begin(), memory_.end(), 0);
+}
+
+void Vga::setPalette(const DacColours& palette) {
+    catchUpWithBeam();
+    scanOut_.keepDrawnColours(*this);
+    dac_ = palette;
 }
 
 void Vga::registersChanged() {
@@ -22,6 +39,7 @@ void Vga::registersChanged() {
 }
 
 void Vga::write(uint16_t offset, uint8_t value) {
+    catchUpWithBeam();
     if (registers_.chain4()) {
         if (registers_.mapMask() & (1u << (offset & 3))) memory_[(offset & ~3u) * 4u + (offset & 3u)] = value;
         return;
@@ -43,8 +61,9 @@ uint8_t Vga::read(uint16_t offset) {
 }
 
 void Vga::beginRetrace() {
-    displayedStart_ = latchedStart_;
-    latchedStart_ = registers_.startAddress();
+    scanOut_.finish(*this, shown_);
+    scanOut_.beginFrame(*this, registers_.startAddress());
+    caughtUpAt_ = clock_.now();
 }
 
 void Vga::writeCrtc(uint8_t index, uint8_t value) {
@@ -69,6 +88,7 @@ void Vga::writeAttribute(uint8_t value) {
 void Vga::writeDac(uint8_t value) {
     dacPending_[dacComponent_] = value & 0x3F;
     if (++dacComponent_ < 3) return;
+    scanOut_.keepDrawnColours(*this);
     std::copy(dacPending_.begin(), dacPending_.end(), dac_.begin() + dacWriteIndex_ * 3);
     dacComponent_ = 0;
     ++dacWriteIndex_;
@@ -122,6 +142,7 @@ uint8_t Vga::in8(uint16_t port) {
 }
 
 void Vga::out8(uint16_t port, uint8_t value) {
+    catchUpWithBeam();
     switch (port) {
         case 0x3C0:
             writeAttribute(value);

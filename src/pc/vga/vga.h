@@ -4,9 +4,10 @@
 // Emulated: register reads and writes (CRTC 00h..07h write-protected by 11h bit 7, except the line
 // compare bit of 07h), the attribute controller's index/data flip-flop, the DAC with auto-increment,
 // CPU writes in write mode 0 through the map mask (chained, odd/even or planar), reads through read
-// map select, Input Status 1 from the beam position, and the start address latched at the start of
-// vertical retrace. Not emulated: write modes 1..3, set/reset, data rotate and bit mask, the latches,
-// text-mode display (shown blank).
+// map select, Input Status 1 from the beam position, the start address latched at the start of
+// vertical retrace, and scan-out scanline by scanline as the beam moves. Not emulated: write modes
+// 1..3, set/reset, data rotate and bit mask, the latches, changes within a scanline (a scanline is
+// drawn whole, with the state in force when its display ended), text-mode display (shown blank).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "pc/port_bus.h"
 #include "pc/vga/vga_registers.h"
+#include "pc/vga/vga_scanout.h"
 #include "pc/vga/vga_timing.h"
 
 namespace pc {
@@ -36,27 +38,36 @@ class Vga : public PortDevice {
     void loadRegisters(const VgaRegisters& registers);
     const VgaRegisters& registers() const { return registers_; }
     void clearMemory();
-    void setPalette(const std::array<uint8_t, 768>& palette) { dac_ = palette; }
+    void setPalette(const DacColours& palette);
 
     void write(uint16_t offset, uint8_t value);  // CPU write at A000:offset
     uint8_t read(uint16_t offset);               // CPU read at A000:offset
     uint8_t plane(int plane, uint16_t offset) const { return memory_[offset * 4u + plane]; }
     // Four planes interleaved: the byte of plane p at address a is at 4 a + p.
     const std::vector<uint8_t>& memory() const { return memory_; }
-    const std::array<uint8_t, 768>& dac() const { return dac_; }
+    const DacColours& dac() const { return dac_; }
     uint8_t pelMask() const { return pelMask_; }
     bool paletteEnabled() const { return attributeIndex_ & 0x20; }
 
     const VgaBeam& beam() const { return beam_; }
-    // Called by the machine at the start of each vertical retrace: the start address used by the
-    // frame that just ended stays readable, and the one for the next frame is latched.
+
+    // Scan-out follows the beam: before memory, the DAC or a register changes, the scanlines the
+    // beam has finished are drawn as they stood. The start address is latched once a frame, at the
+    // start of vertical retrace, as on the IBM VGA, and the next frame's first scanline reads from it:
+    // a start address written while a frame is drawn is used by the frame after that one.
+    //
+    // Called by the machine at the start of each vertical retrace: finishes the frame that ends here,
+    // which becomes the shown frame, latches the start address and begins the next frame.
     void beginRetrace();
-    uint16_t displayedStartAddress() const { return displayedStart_; }
+    const DisplayImage& shownFrame() const { return shown_; }
+    uint16_t displayedStartAddress() const { return shown_.startAddress; }
 
     uint8_t in8(uint16_t port) override;
     void out8(uint16_t port, uint8_t value) override;
 
   private:
+    // Draws the scanlines the beam has finished since the last change, before the next one.
+    void catchUpWithBeam();
     void writeCrtc(uint8_t index, uint8_t value);
     void writeAttribute(uint8_t value);
     void writeDac(uint8_t value);
@@ -67,14 +78,16 @@ class Vga : public PortDevice {
     VgaRegisters registers_;
     VgaBeam beam_;
     std::vector<uint8_t> memory_;
-    std::array<uint8_t, 768> dac_{};
+    DacColours dac_{};
     uint8_t sequencerIndex_ = 0, crtcIndex_ = 0, graphicsIndex_ = 0;
     uint8_t attributeIndex_ = 0x20;
     bool attributeExpectsData_ = false;
     uint8_t dacWriteIndex_ = 0, dacReadIndex_ = 0, dacComponent_ = 0, dacReadComponent_ = 0;
     std::array<uint8_t, 3> dacPending_{};
     uint8_t pelMask_ = 0xFF;
-    uint16_t latchedStart_ = 0, displayedStart_ = 0;
+    ScanOut scanOut_;
+    DisplayImage shown_;
+    int64_t caughtUpAt_ = -1;
 };
 
 }  // namespace pc

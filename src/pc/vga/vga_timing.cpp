@@ -77,6 +77,13 @@ int64_t VgaBeam::nextStatusChange(int64_t t, const Position& p) const {
     return std::max(t + 1, next);
 }
 
+int VgaBeam::linesFinished(int64_t t) const {
+    const Position p = at(t);
+    if (p.line >= timing_.retraceStart) return 0;
+    if (p.line >= timing_.displayedLines) return timing_.displayedLines;
+    return p.line + (p.intoLine < timing_.activeNs ? 0 : 1);
+}
+
 int64_t VgaBeam::nextRetraceStart(int64_t t) const {
     const Position p = at(t);
     const int64_t thisFrame = timeOf(p.frame, timing_.retraceStart, 0);

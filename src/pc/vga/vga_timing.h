@@ -34,6 +34,8 @@ class VgaBeam {
     };
     StatusRead readStatus(int64_t t) const;
     int64_t nextRetraceStart(int64_t t) const;  // the first start of vertical sync after t
+    // Scanlines of the frame being drawn whose display has ended by t; none once its retrace began.
+    int linesFinished(int64_t t) const;
 
   private:
     struct Position {
