@@ -65,10 +65,11 @@ void ArticleViewer() {
     TextPos = MenuTextPos;
 }
 
-// The row exposed at the bottom is text row T + 209; window row 0 becomes the hidden row 209.
+// Window row 0 becomes the hidden window row 209 once RingTop advances; it gets that row's text,
+// text row T + 210.
 void ArticleStepDown() {
     const uint16_t t = TextPos;
-    DrawTextRow(static_cast<uint16_t>(t + 209), 0);
+    DrawTextRow(static_cast<uint16_t>(t + 210), 0);
     TextPos = static_cast<uint16_t>(t + 1);
     RingTop = RingTop + 1 == kRingRows ? 0 : static_cast<uint16_t>(RingTop + 1);
     DrawWindowHeader();

@@ -63,11 +63,11 @@ void ClearHighlightBar() {
     }
 }
 
-// The row exposed at the bottom is text row T + 209 (not T + 210); it goes into window row 0, which
-// becomes the hidden window row 209 once RingTop advances.
+// The row exposed at the bottom goes into window row 0, which becomes the hidden window row 209 once
+// RingTop advances; there it must hold the new position's row 209, text row T + 210.
 void MenuStepDown() {
     const uint16_t t = TextPos;
-    DrawTextRow(static_cast<uint16_t>(t + 209), 0);
+    DrawTextRow(static_cast<uint16_t>(t + 210), 0);
     DrawHighlightedTextRow(static_cast<uint16_t>(t + 112), 112);
     DrawTextRow(static_cast<uint16_t>(t + 104), 104);
     TextPos = static_cast<uint16_t>(t + 1);

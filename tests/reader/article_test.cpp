@@ -167,7 +167,7 @@ TEST_F(ArticleViewerTest, AnArticleWithANegativeLimitDoesNotMove) {
     EXPECT_EQ(highest(), 0);
 }
 
-TEST_F(ArticleViewerTest, DownStopsOneRowPastTheLimitAndTheLastRowsTrailTheExposedRowByOne) {
+TEST_F(ArticleViewerTest, DownStopsOneRowPastTheLimitWithEveryRowInItsPlace) {
     FrameScript script(machine, 400);
     script.hold(kKeyGreyDown, kFirstPass, 300);
     writeIssue(2016);
@@ -176,12 +176,11 @@ TEST_F(ArticleViewerTest, DownStopsOneRowPastTheLimitAndTheLastRowsTrailTheExpos
     script.onFrame = [&](uint64_t frame) {
         if (frame == 300) atEsc = TextPos;
         if (frame != 299) return;
-        // Window row r shows text row TextPos + r - 1: every row came in at the bottom as T + 209.
+        // Window row r shows text row TextPos + r, also the rows that came in at the bottom.
         const pc::DisplayImage image = ShownFrame(machine);
         const Block shown(buffer(), buffer() + 16000);
-        for (int r = 25; r < 196; ++r) {
-            ASSERT_EQ(ScreenRow(image, 2 * r),
-                      ExpectedTextRow(shown, static_cast<uint16_t>(TextPos + r - 1), false))
+        for (int r = 25; r <= 196; ++r) {
+            ASSERT_EQ(ScreenRow(image, 2 * r), ExpectedTextRow(shown, static_cast<uint16_t>(TextPos + r), false))
                 << "window row " << r;
         }
     };
@@ -193,17 +192,16 @@ struct KeyCase {
     const char* name;
     std::vector<std::tuple<uint8_t, uint64_t, uint64_t>> holds;  // key, frames [from, until)
     uint16_t textPos;
-    bool rowsExact;  // no row has come in at the bottom that could be shown, so rows 26..196 are exact
 };
 
 TEST_F(ArticleViewerTest, ArrowsMoveOneOrTwoRowsAFrameWithinTheBoundsAndTheMenuPositionComesBack) {
     const KeyCase cases[] = {
-        {"Right", {{kKeyGreyRight, 18, 23}}, 10, true},
-        {"Down with Right", {{kKeyGreyDown, 18, 20}, {kKeyGreyRight, 18, 20}}, 6, true},
-        {"Right at the limit", {{kKeyGreyDown, 18, 252}, {kKeyGreyRight, 260, 261}}, 235, false},
-        {"Left at row 1", {{kKeyGreyDown, 18, 19}, {kKeyGreyLeft, 30, 31}}, 0, true},
-        {"Left", {{kKeyGreyDown, 18, 28}, {kKeyGreyLeft, 30, 33}}, 4, true},
-        {"Up", {{kKeyGreyDown, 18, 28}, {kKeyGreyUp, 30, 33}}, 7, true},
+        {"Right", {{kKeyGreyRight, 18, 23}}, 10},
+        {"Down with Right", {{kKeyGreyDown, 18, 20}, {kKeyGreyRight, 18, 20}}, 6},
+        {"Right at the limit", {{kKeyGreyDown, 18, 252}, {kKeyGreyRight, 260, 261}}, 235},
+        {"Left at row 1", {{kKeyGreyDown, 18, 19}, {kKeyGreyLeft, 30, 31}}, 0},
+        {"Left", {{kKeyGreyDown, 18, 28}, {kKeyGreyLeft, 30, 33}}, 4},
+        {"Up", {{kKeyGreyDown, 18, 28}, {kKeyGreyUp, 30, 33}}, 7},
     };
     for (const KeyCase& test : cases) {
         ResetArticleViewer();
@@ -217,11 +215,10 @@ TEST_F(ArticleViewerTest, ArrowsMoveOneOrTwoRowsAFrameWithinTheBoundsAndTheMenuP
         EXPECT_EQ(TextPos, 200) << test.name;
         EXPECT_EQ(RingTop, 200) << test.name;
         EXPECT_EQ(SelectedLink, 3) << test.name;
-        if (!test.rowsExact) continue;
         // The viewer leaves the article on screen; row 25 holds the header's last row after an up step.
         const pc::DisplayImage image = ShownFrame(machine);
         const Block shown(buffer(), buffer() + 16000);
-        for (int r = 26; r < 196; ++r) {
+        for (int r = 26; r <= 196; ++r) {
             const auto y = static_cast<uint16_t>(test.textPos + r);
             ASSERT_EQ(ScreenRow(image, 2 * r), ExpectedTextRow(shown, y, false))
                 << test.name << ", window row " << r;

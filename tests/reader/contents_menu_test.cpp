@@ -47,11 +47,10 @@ class ContentsMenuTest : public ReaderTest {
                 << "window row " << r << " at TextPos " << TextPos;
         }
     }
-    void expectWindowRows(int first, int last, int textLag) {
+    void expectWindowRows(int first, int last) {
         const pc::DisplayImage image = ShownFrame(machine);
         for (int r = first; r <= last; ++r) {
-            ASSERT_EQ(ScreenRow(image, 2 * r),
-                      ExpectedTextRow(page, static_cast<uint16_t>(TextPos + r - textLag), false))
+            ASSERT_EQ(ScreenRow(image, 2 * r), ExpectedTextRow(page, static_cast<uint16_t>(TextPos + r), false))
                 << "window row " << r << " at TextPos " << TextPos;
         }
     }
@@ -150,11 +149,10 @@ TEST_F(ContentsMenuTest, TheRingWrapsBothWaysWithTheBarKept) {
             ASSERT_EQ(SelectedLink, ContentsLinkOfLine(k / 8 + 13)) << k;
         }
     }
-    // Every row exposed at the bottom is text row T + 209 for TextPos T before the step, and rows
-    // leaving the bar past ring row 209 go to the second copy only: after the wrap the window shows
-    // the rows that came in at the bottom, all but the bar trailing the text by one row.
-    expectWindowRows(25, 103, 1);
-    expectWindowRows(112, 196, 1);
+    // After the wrap every row on screen came in at the bottom, and rows leaving the bar past ring row
+    // 209 went to the second copy only: the window still shows each text row in its place.
+    expectWindowRows(25, 103);
+    expectWindowRows(112, 196);
     for (int k = 209; k >= 0; --k) {
         MenuStepUp();
         SetWindowStart();
@@ -165,8 +163,8 @@ TEST_F(ContentsMenuTest, TheRingWrapsBothWaysWithTheBarKept) {
             ASSERT_EQ(SelectedLink, ContentsLinkOfLine(k / 8 + 13)) << k;
         }
     }
-    expectWindowRows(26, 103, 0);
-    expectWindowRows(112, 196, 0);
+    expectWindowRows(26, 103);
+    expectWindowRows(112, 196);
 }
 
 }  // namespace
