@@ -44,7 +44,7 @@ void SwitchModule(const char* fileName) {
         RemoveKeyboardHandler();
         pc::BiosSetVideoMode(pc::kVideoModeText);
         if (const char* message = LoadErrorMessage(PlayerState.errorCode)) pc::DosPrintString(message);
-        pc::DosTerminate(0);
+        pc::DosTerminate(kFailureReturnCode);
     }
     StartPlayback();
 }

@@ -28,7 +28,7 @@ constexpr uint16_t kFadeEndColor = 255;  // colours 0..254; colour 255 stays bla
 
 [[noreturn]] void Fail(const char* message) {
     pc::DosPrintString(message);
-    pc::DosTerminate(0);
+    pc::DosTerminate(kFailureReturnCode);
 }
 
 void StartMusic() {
@@ -36,7 +36,7 @@ void StartMusic() {
     ResetSong();
     if (!LoadModule(kStartModuleName)) {
         if (const char* message = LoadErrorMessage(PlayerState.errorCode)) pc::DosPrintString(message);
-        pc::DosTerminate(0);
+        pc::DosTerminate(kFailureReturnCode);
     }
     StartPlayback();
 }

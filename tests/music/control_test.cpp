@@ -57,7 +57,7 @@ TEST_F(ControlTest, SwitchToAMissingModuleEndsTheProgramInTextModeWithItsMessage
     } catch (const pc::ProgramExit& exit) {
         returnCode = exit.returnCode;
     }
-    EXPECT_EQ(returnCode, 0);
+    EXPECT_EQ(returnCode, 1);
     EXPECT_EQ(machine.dos.output(), " File or path not found!");
     EXPECT_EQ(machine.bios.videoMode(), 0x03);
     EXPECT_NE(machine.cpu.vector(9), &KeyboardHandler);

@@ -69,7 +69,7 @@ struct StartFailureCase {
 
 class StartFailureTest : public ::testing::TestWithParam<StartFailureCase> {};
 
-TEST_P(StartFailureTest, PrintsTheMessageInTextModeAndEndsWithCodeZero) {
+TEST_P(StartFailureTest, PrintsTheMessageInTextModeAndEndsWithCodeOne) {
     const StartFailureCase& c = GetParam();
     TempFolder folder;
     if (c.moduleThere) folder.write("tamek2.003", NoteModule(4).bytes());
@@ -78,7 +78,7 @@ TEST_P(StartFailureTest, PrintsTheMessageInTextModeAndEndsWithCodeZero) {
     run.config.memoryBytes = c.memoryBytes;
     uint8_t mode = 0;
     run.afterRun = [&](pc::Machine& machine) { mode = machine.bios.videoMode(); };
-    EXPECT_EQ(run.run(), 0);
+    EXPECT_EQ(run.run(), 1);
     EXPECT_EQ(run.output, c.message);
     EXPECT_EQ(mode, 0x03);
     EXPECT_EQ(run.retraces, 0u);

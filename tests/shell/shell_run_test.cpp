@@ -45,21 +45,21 @@ TEST(ShellRun, EscHeldFromTheStartRunsA64StepClosingFadeWhenMusicIsOff) {
     EXPECT_EQ(log.byRetrace[last], ClosingFadeState(64, 62));
 }
 
-TEST(ShellRun, ARefusedMemoryShrinkPrintsTheInternalErrorAndEnds) {
+TEST(ShellRun, ARefusedMemoryShrinkPrintsTheInternalErrorAndEndsWithCodeOne) {
     ProgramRun run;
     run.config.memoryBytes = 64 * 1024;  // the program's block cannot be made 128000 bytes
-    EXPECT_EQ(run.run(), 0);
+    EXPECT_EQ(run.run(), 1);
     EXPECT_EQ(run.output, " Internal Error. Restart the computer and try again.");
     EXPECT_EQ(run.retraces, 0u);
 }
 
-TEST(ShellRun, BuffersThatCannotBeHadEndTheProgramWithNotEnoughMemory) {
+TEST(ShellRun, BuffersThatCannotBeHadEndTheProgramWithNotEnoughMemoryAndCodeOne) {
     ProgramRun run;
     run.config.commandTail = " n";
     run.config.memoryBytes = 300 * 1024;
     uint64_t blocksLeft = 99;
     run.afterRun = [&](pc::Machine& machine) { blocksLeft = machine.dos.memory.allocatedBlocks(); };
-    EXPECT_EQ(run.run(), 0);
+    EXPECT_EQ(run.run(), 1);
     EXPECT_EQ(run.output, " Not enough memory!");
     EXPECT_EQ(blocksLeft, 1u);  // only the program's own block
     EXPECT_EQ(run.retraces, 0u);
