@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "data/intro_data.h"
@@ -168,6 +170,59 @@ TEST(IntroRun, EscHeldInAPauseGoesStraightToTheFadeOut) {
                 << "fade-out step " << step;
         }
         for (uint64_t n = held.down; n < readerRetrace; ++n) ASSERT_EQ(recording.start[n], held.start) << n;
+    }
+}
+
+// The glyph of a character: A..Z, 1..9, 0, '.', ',' and '-' in that order; anything else blank (39).
+int GlyphOf(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= '1' && c <= '9') return 26 + c - '1';
+    const std::string rest = "0.,-";
+    const size_t at = rest.find(c);
+    return at == std::string::npos ? 39 : static_cast<int>(35 + at);
+}
+
+// Page `page` (1..7) as the screen shows it: 6 rows of 20 cells of 16 x 20 pixels, each cell the
+// glyph's 19 rows over one blank line, every line shown on two scanlines.
+uint8_t PagePixel(int page, int x, int scanline) {
+    const int line = scanline / 2, row = line / 20, y = line % 20, column = x / 16;
+    if (y == 19) return 0;
+    const int glyph = GlyphOf(IntroText[static_cast<size_t>((page - 1) * 120 + row * 20 + column)]);
+    return IntroData[kIntroFontOffset + static_cast<size_t>(glyph * 304 + y * 16 + x % 16)];
+}
+
+// Pause k shows page k (the seventh page stays for the eighth pause): pages 1, 3, 5 and 7 above the
+// picture (scanlines 0..239), pages 2, 4 and 6 below it (scanlines 160..399).
+TEST(IntroRun, EachPauseShowsItsCreditsPageLineForLine) {
+    // The last retrace of pause k: the fade-in and the first pause take 312 frames, each later pause
+    // follows a 120-frame scroll.
+    const auto pauseEnd = [](int k) {
+        return static_cast<uint64_t>(312 + 400 * (k - 1) - (k == 8 ? 120 : 0));
+    };
+    std::map<uint64_t, pc::DisplayImage> shown;
+    ProgramRun run;
+    run.lastRetrace = pauseEnd(8);
+    run.config.commandTail = " n";
+    run.onRetrace = [&](pc::Machine& machine, uint64_t retrace) {
+        for (int k = 1; k <= 8; ++k) {
+            if (retrace == pauseEnd(k)) shown[retrace] = machine.vga.shownFrame();
+        }
+    };
+    EXPECT_EQ(run.run(), 0);
+    for (int k = 1; k <= 8; ++k) {
+        const int page = std::min(k, 7);
+        const bool upper = page % 2 == 1;
+        const pc::DisplayImage& image = shown.at(pauseEnd(k));
+        ASSERT_EQ(image.width, 320);
+        int wrong = 0;
+        for (int scanline = 0; scanline < 240; ++scanline) {
+            const int screenLine = upper ? scanline : scanline + 160;
+            for (int x = 0; x < 320; ++x) {
+                wrong +=
+                    image.pixels[static_cast<size_t>(screenLine) * 320 + x] != PagePixel(page, x, scanline);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "pause " << k << " should show page " << page;
     }
 }
 
