@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace readerfont {
 
@@ -41,8 +42,16 @@ int MostAlikePair(const Glyph& glyph) {
     return best;
 }
 
-// Frees row 7: a descender moves the glyph up a row when row 0 is free (its shape kept whole);
-// otherwise the two most alike neighbouring rows are merged.
+// Lowercase letters with a tail below the baseline: g, j, p, q, y, and c cedilla, y diaeresis and
+// mu. They keep the tail in row 7, under the next line's first row as in the PC's text modes, so
+// that their bodies stand on the x-height with the other lowercase letters.
+bool HasDescender(int code) {
+    constexpr int kDescenders[] = {'g', 'j', 'p', 'q', 'y', 0x87, 0x98, 0xE6};
+    return std::find(std::begin(kDescenders), std::end(kDescenders), code) != std::end(kDescenders);
+}
+
+// Frees row 7: a glyph with row 0 free moves up a row (its shape kept whole); otherwise the two
+// most alike neighbouring rows are merged.
 Glyph FreeLastRow(Glyph glyph) {
     if (IsBlank(glyph[7])) return glyph;
     int removed = 0;
@@ -68,7 +77,7 @@ Glyph WidenToSeven(Glyph glyph) {
 
 Glyph ReaderGlyph(int code, const Glyph& source) {
     if (code >= kFirstBoxGlyph && code <= kLastBoxGlyph) return source;
-    const Glyph rowsFitted = FreeLastRow(source);
+    const Glyph rowsFitted = HasDescender(code) ? source : FreeLastRow(source);
     const Glyph fitted = Transposed(FreeLastRow(Transposed(rowsFitted)));
     return WidenToSeven(fitted);
 }

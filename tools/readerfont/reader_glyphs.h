@@ -1,7 +1,8 @@
 // The reader's text face made from the 8x8 source font: every glyph outside the box-drawing and
-// block range leaves column 7 and row 7 blank, so that letters and lines never touch, and glyphs
-// drawn six columns wide are widened to seven; box-drawing and block glyphs keep reaching the cell
-// edges so that neighbours join.
+// block range leaves column 7 blank, so that letters never touch, and row 7 blank, so that lines
+// stay apart, except for the tails of the lowercase letters with descenders; glyphs drawn six
+// columns wide are widened to seven; box-drawing and block glyphs keep reaching the cell edges so
+// that neighbours join.
 #pragma once
 #include <cstdint>
 #include <vector>
