@@ -1,10 +1,12 @@
 // Build-time converter of the reader's 8x8 font:
-//   readerfont FONT.txt OUT.cpp   defines StoredReaderFont
+//   readerfont FONT.txt OUT.cpp [SHEET.png]   defines StoredReaderFont; draws the font sheet
 // A font text that breaks its format ends the tool with exit code 1 and a message naming the file.
 #include <cstdio>
+#include <vector>
 
 #include "artwork/array_source.h"
 #include "artwork/input_error.h"
+#include "readerfont/font_sheet.h"
 #include "readerfont/font_text.h"
 #include "readerfont/reader_glyphs.h"
 
@@ -24,16 +26,18 @@ void RequireBlankGlyphs(const std::filesystem::path& file, const readerfont::Fon
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: readerfont FONT.txt OUT.cpp\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: readerfont FONT.txt OUT.cpp [SHEET.png]\n");
         return 2;
     }
     try {
         const readerfont::Font font = readerfont::ReadFontText(argv[1]);
         RequireBlankGlyphs(argv[1], font);
+        const std::vector<uint8_t> bytes = readerfont::StoredFontBytes(font);
         artwork::WriteArraySource(argv[2], "data/reader_font.h",
                                   "const std::array<uint8_t, 16384> StoredReaderFont",
-                                  artwork::ByteElements(readerfont::StoredFontBytes(font)));
+                                  artwork::ByteElements(bytes));
+        if (argc == 4) artwork::WriteIndexedPng(argv[3], readerfont::FontSheet(bytes));
     } catch (const artwork::InputError& error) {
         std::fprintf(stderr, "readerfont: error: %s\n", error.what());
         return 1;
