@@ -75,4 +75,33 @@ TEST(ShellRun, TheWholeMemoryIsGivenBackAtTheEnd) {
     EXPECT_EQ(blocksLeft, 1u);
 }
 
+// After the ESC exit the machine is as the program found it: the system's handlers on vectors 8 and
+// 9, the timer at its standard rate, text mode, and a card that no longer sounds.
+TEST(ShellRun, TheEscExitGivesTheMachineBack) {
+    ProgramRun run;
+    run.config.dataDirectory = TAMEK2_DATA_DIR;
+    run.press("esc", 1);
+    pc::InterruptHandler timerVector = nullptr, keyboardVector = nullptr;
+    run.beforeRun = [&](pc::Machine& machine) {
+        timerVector = machine.cpu.vector(8);
+        keyboardVector = machine.cpu.vector(9);
+    };
+    bool musicPlayed = false;
+    run.onRetrace = [&](pc::Machine& machine, uint64_t) {
+        musicPlayed |= machine.sound.pit().divisor() == 1209;
+    };
+    std::vector<int16_t> after(2 * 30870);
+    run.afterRun = [&](pc::Machine& machine) {
+        EXPECT_EQ(machine.cpu.vector(8), timerVector);
+        EXPECT_EQ(machine.cpu.vector(9), keyboardVector);
+        EXPECT_EQ(machine.sound.pit().divisor(), 65536u);
+        EXPECT_EQ(machine.bios.videoMode(), 0x03);
+        machine.sound.renderFrames(after.size() / 2);  // a second of the card's output
+        machine.sound.gf1().render(after.data(), after.size() / 2);
+    };
+    EXPECT_EQ(run.run(), 0);
+    EXPECT_TRUE(musicPlayed);
+    EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](int16_t s) { return s == 0; }));
+}
+
 }  // namespace
