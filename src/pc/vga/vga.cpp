@@ -8,11 +8,9 @@ Vga::Vga(BeamClock& clock) : clock_(clock), memory_(kPlaneBytes * 4) {
     scanOut_.beginFrame(*this, 0);
 }
 
-void Vga::catchUpWithBeam() {
-    const int64_t now = clock_.now();
-    if (now == caughtUpAt_) return;
-    caughtUpAt_ = now;
-    scanOut_.drawUntil(*this, beam_.linesFinished(now));
+void Vga::drawFinishedScanlines() {
+    beamMoved_ = false;
+    scanOut_.drawUntil(*this, beam_.linesFinished(clock_.now()));
 }
 
 void Vga::loadRegisters(const VgaRegisters& registers) {
@@ -63,7 +61,6 @@ uint8_t Vga::read(uint16_t offset) {
 void Vga::beginRetrace() {
     scanOut_.finish(*this, shown_);
     scanOut_.beginFrame(*this, registers_.startAddress());
-    caughtUpAt_ = clock_.now();
 }
 
 void Vga::writeCrtc(uint8_t index, uint8_t value) {
@@ -134,6 +131,7 @@ uint8_t Vga::in8(uint16_t port) {
             const VgaBeam::StatusRead read = beam_.readStatus(clock_.now());
             // Polling is all the program does with this port, so time moves on to the next change.
             clock_.advanceTo(read.nextChange);
+            beamMoved_ = true;
             return read.status;
         }
         default:

@@ -66,8 +66,12 @@ class Vga : public PortDevice {
     void out8(uint16_t port, uint8_t value) override;
 
   private:
-    // Draws the scanlines the beam has finished since the last change, before the next one.
-    void catchUpWithBeam();
+    // Before anything that changes the picture: draws the scanlines the beam has finished since
+    // time last moved.
+    void catchUpWithBeam() {
+        if (beamMoved_) drawFinishedScanlines();
+    }
+    void drawFinishedScanlines();
     void writeCrtc(uint8_t index, uint8_t value);
     void writeAttribute(uint8_t value);
     void writeDac(uint8_t value);
@@ -87,7 +91,7 @@ class Vga : public PortDevice {
     uint8_t pelMask_ = 0xFF;
     ScanOut scanOut_;
     DisplayImage shown_;
-    int64_t caughtUpAt_ = -1;
+    bool beamMoved_ = false;  // time has moved since the scanlines were last drawn
 };
 
 }  // namespace pc

@@ -34,6 +34,11 @@ void composeScanline(const Vga& vga, uint16_t rowAddress, uint8_t* out) {
     const uint8_t* memory = vga.memory().data();
     const uint8_t mask = vga.pelMask();
     const int characters = characterClocks(r);
+    // Byte addressing reads consecutive addresses, whose four plane bytes lie side by side.
+    if (r.byteMode() && !r.doublewordMode() && mask == 0xFF && rowAddress + characters <= 0x10000) {
+        std::memcpy(out, memory + rowAddress * 4u, static_cast<size_t>(characters) * 4);
+        return;
+    }
     for (int c = 0; c < characters; ++c) {
         const uint16_t address = planeAddress(r, static_cast<uint16_t>(rowAddress + c));
         const uint8_t* location = memory + address * 4u;
