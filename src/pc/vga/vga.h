@@ -54,9 +54,8 @@ class Vga : public PortDevice {
     // Scan-out follows the beam: before memory, the DAC or a register changes, the scanlines the
     // beam has finished are drawn as they stood. The start address is latched once a frame, at the
     // start of vertical sync: that is where the IBM VGA copies it into the row address counter for
-    // the next frame (measured on real cards; clones that latch at the end of retrace are rarer),
-    // and why a program that moves the display writes the start address during the frame and has the
-    // whole retrace to spare. The next frame's first scanline reads from it: a start address written
+    // the next frame, and why a program that moves the display writes the start address during the frame and
+    // has the whole retrace to spare. The next frame's first scanline reads from it: a start address written
     // while a frame is drawn is used by the frame after that one.
     //
     // Called by the machine at the start of each vertical retrace: finishes the frame that ends here,
