@@ -63,10 +63,10 @@ void SetUpFade(const uint8_t* palette, uint16_t endColor, uint16_t steps, uint16
 }
 
 void UploadPalette() {
-    pc::outb(kDacWriteIndex, static_cast<uint8_t>(FadeEngine.FirstColor));
+    pc::outb(pc::vga::kDacWriteIndexPort, static_cast<uint8_t>(FadeEngine.FirstColor));
     for (int i = FadeEngine.FirstColor; i < FadeEngine.EndColor; ++i) {
         for (int c = 0; c < 3; ++c) {
-            pc::outb(kDacData,
+            pc::outb(pc::vga::kDacDataPort,
                      static_cast<uint8_t>(static_cast<uint16_t>(FadeEngine.WorkPalette[i][c]) >> 8));
         }
     }

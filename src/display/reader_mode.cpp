@@ -7,32 +7,28 @@
 uint16_t RingTop = 0;
 uint16_t TextPos = 0;
 
-namespace {
+namespace vga = pc::vga;
 
-constexpr uint8_t kCrtcVerticalRetraceEnd = 0x11;
-constexpr uint8_t kCrtcWriteProtect = 0x80;
-constexpr uint16_t kMiscOutput = 0x3C2;
-constexpr uint16_t kAttributeController = 0x3C0;
-constexpr uint8_t kAttributeDisplayOn = 0x20;
+namespace {
 
 uint16_t TableWord(size_t offset) {
     return static_cast<uint16_t>(ReaderModeTable[offset] | ReaderModeTable[offset + 1] << 8);
 }
 
 void UnprotectCrtc() {
-    pc::outb(kCrtcIndex, kCrtcVerticalRetraceEnd);
-    const uint8_t value = pc::inb(kCrtcData);
-    pc::outb(kCrtcData, static_cast<uint8_t>(value & ~kCrtcWriteProtect));
+    pc::outb(vga::kCrtcIndexPort, vga::kVerticalRetraceEnd);
+    const uint8_t value = pc::inb(vga::kCrtcDataPort);
+    pc::outb(vga::kCrtcDataPort, static_cast<uint8_t>(value & ~vga::kProtectRegisters0To7));
 }
 
 void WriteModeRegister(uint16_t port, uint16_t value) {
     const auto index = static_cast<uint8_t>(value);
     const auto data = static_cast<uint8_t>(value >> 8);
-    if (port == kMiscOutput) {
+    if (port == vga::kMiscOutputWritePort) {
         pc::outb(port, data);
-    } else if (port == kAttributeController) {
-        pc::inb(kInputStatus1);  // the controller's flip-flop back to "index"
-        pc::outb(port, index | kAttributeDisplayOn);
+    } else if (port == vga::kAttributePort) {
+        pc::inb(vga::kInputStatus1Port);  // the controller's flip-flop back to "index"
+        pc::outb(port, index | vga::kPaletteAddressSource);
         pc::outb(port, data);
     } else {
         pc::outw(port, value);

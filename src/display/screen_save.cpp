@@ -4,19 +4,15 @@
 #include "pc/platform.h"
 #include "shell/shell.h"
 
-namespace {
-
-constexpr uint8_t kReadMapSelect = 0x04;
-
-}  // namespace
+namespace vga = pc::vga;
 
 void SaveScreen() {
     for (int p = 0; p < 4; ++p) {
-        pc::outw(kGraphicsIndex, IndexedValue(kReadMapSelect, static_cast<uint8_t>(p)));
+        WriteIndexed(vga::kGraphicsIndexPort, vga::kReadMapSelect, static_cast<uint8_t>(p));
         uint8_t* saved = pc::DosBlock(SaveBuffers[p]);
         for (uint16_t offset = 0; offset < kSavedScreenBytes; ++offset) saved[offset] = pc::VideoRead(offset);
     }
-    SetMapMask(kAllPlanes);
+    SetMapMask(vga::kAllPlanes);
 }
 
 void RestoreScreen() {

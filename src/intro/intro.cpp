@@ -17,7 +17,7 @@ constexpr uint16_t kIntroColors = 128;
 constexpr int kScrolls = 6;
 
 void ClearIntroScreen() {
-    SetMapMask(kAllPlanes);
+    SetMapMask(pc::vga::kAllPlanes);
     for (uint16_t offset = 0; offset < kClearedBytes; ++offset) pc::VideoWrite(offset, 0);
 }
 

@@ -22,7 +22,7 @@ class IntroPageTest : public testing_support::MachineTest {
   protected:
     void SetUp() override {
         SetIntroMode();
-        SetMapMask(kAllPlanes);
+        SetMapMask(0x0F);
         for (uint16_t offset = 0; offset < 64000; ++offset) pc::VideoWrite(offset, kUntouched);
     }
     void TearDown() override { ResetIntro(); }

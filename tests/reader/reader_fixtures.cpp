@@ -129,7 +129,7 @@ uint16_t RingRowOffset(int ringRow) {
 }
 
 void FillVideo(uint8_t value) {
-    SetMapMask(kAllPlanes);
+    SetMapMask(0x0F);
     for (uint32_t offset = 0; offset < 0x10000; ++offset)
         pc::VideoWrite(static_cast<uint16_t>(offset), value);
 }

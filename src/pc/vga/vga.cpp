@@ -16,7 +16,7 @@ void Vga::drawFinishedScanlines() {
 void Vga::loadRegisters(const VgaRegisters& registers) {
     catchUpWithBeam();
     registers_ = registers;
-    attributeIndex_ = 0x20;
+    attributeIndex_ = vga::kPaletteAddressSource;
     attributeExpectsData_ = false;
     registersChanged();
 }
@@ -65,9 +65,10 @@ void Vga::beginRetrace() {
 
 void Vga::writeCrtc(uint8_t index, uint8_t value) {
     if (index >= registers_.crtc.size()) return;
-    if (index <= 0x07 && registers_.crtcProtected()) {
-        if (index != 0x07) return;
-        value = static_cast<uint8_t>((registers_.crtc[0x07] & ~0x10) | (value & 0x10));
+    if (index <= vga::kOverflow && registers_.crtcProtected()) {
+        if (index != vga::kOverflow) return;
+        const uint8_t kept = registers_.crtc[vga::kOverflow] & ~vga::kLineCompareBit8;
+        value = static_cast<uint8_t>(kept | (value & vga::kLineCompareBit8));
     }
     registers_.crtc[index] = value;
     registersChanged();
@@ -75,9 +76,9 @@ void Vga::writeCrtc(uint8_t index, uint8_t value) {
 
 void Vga::writeAttribute(uint8_t value) {
     if (!attributeExpectsData_) {
-        attributeIndex_ = value & 0x3F;
-    } else if ((attributeIndex_ & 0x1F) < registers_.attribute.size()) {
-        registers_.attribute[attributeIndex_ & 0x1F] = value;
+        attributeIndex_ = value & (vga::kPaletteAddressSource | vga::kAttributeIndexBits);
+    } else if ((attributeIndex_ & vga::kAttributeIndexBits) < registers_.attribute.size()) {
+        registers_.attribute[attributeIndex_ & vga::kAttributeIndexBits] = value;
     }
     attributeExpectsData_ = !attributeExpectsData_;
 }
@@ -100,90 +101,109 @@ uint8_t Vga::readDac() {
     return value;
 }
 
+namespace {
+
+// A register of a bank read through its index port; FFh past the bank's end.
+template <size_t N>
+uint8_t ReadIndexed(const std::array<uint8_t, N>& bank, uint8_t index) {
+    return index < N ? bank[index] : 0xFF;
+}
+
+}  // namespace
+
+uint8_t Vga::readInputStatus1() {
+    attributeExpectsData_ = false;
+    const VgaBeam::StatusRead read = beam_.readStatus(clock_.now());
+    // Polling is all the program does with this port, so time moves on to the next change.
+    clock_.advanceTo(read.nextChange);
+    beamMoved_ = true;
+    return read.status;
+}
+
 uint8_t Vga::in8(uint16_t port) {
     switch (port) {
-        case 0x3C0:
+        case vga::kAttributePort:
             return attributeIndex_;
-        case 0x3C1:
-            return registers_.attribute[std::min<size_t>(attributeIndex_ & 0x1F, 0x14)];
-        case 0x3C4:
+        case vga::kAttributeReadPort:
+            return ReadIndexed(registers_.attribute, attributeIndex_ & vga::kAttributeIndexBits);
+        case vga::kSequencerIndexPort:
             return sequencerIndex_;
-        case 0x3C5:
-            return sequencerIndex_ < 5 ? registers_.sequencer[sequencerIndex_] : 0xFF;
-        case 0x3C6:
+        case vga::kSequencerDataPort:
+            return ReadIndexed(registers_.sequencer, sequencerIndex_);
+        case vga::kPelMaskPort:
             return pelMask_;
-        case 0x3C8:
+        case vga::kDacWriteIndexPort:
             return dacWriteIndex_;
-        case 0x3C9:
+        case vga::kDacDataPort:
             return readDac();
-        case 0x3CC:
+        case vga::kMiscOutputReadPort:
             return registers_.misc;
-        case 0x3CE:
+        case vga::kGraphicsIndexPort:
             return graphicsIndex_;
-        case 0x3CF:
-            return graphicsIndex_ < 9 ? registers_.graphics[graphicsIndex_] : 0xFF;
-        case 0x3D4:
+        case vga::kGraphicsDataPort:
+            return ReadIndexed(registers_.graphics, graphicsIndex_);
+        case vga::kCrtcIndexPort:
             return crtcIndex_;
-        case 0x3D5:
-            return crtcIndex_ < registers_.crtc.size() ? registers_.crtc[crtcIndex_] : 0xFF;
-        case 0x3DA: {
-            attributeExpectsData_ = false;
-            const VgaBeam::StatusRead read = beam_.readStatus(clock_.now());
-            // Polling is all the program does with this port, so time moves on to the next change.
-            clock_.advanceTo(read.nextChange);
-            beamMoved_ = true;
-            return read.status;
-        }
+        case vga::kCrtcDataPort:
+            return ReadIndexed(registers_.crtc, crtcIndex_);
+        case vga::kInputStatus1Port:
+            return readInputStatus1();
         default:
             return 0xFF;
     }
 }
 
+void Vga::writeMiscOutput(uint8_t value) {
+    registers_.misc = value;
+    registersChanged();
+}
+
+void Vga::writeSequencer(uint8_t value) {
+    if (sequencerIndex_ < registers_.sequencer.size()) registers_.sequencer[sequencerIndex_] = value;
+    registersChanged();
+}
+
+void Vga::writeGraphics(uint8_t value) {
+    if (graphicsIndex_ < registers_.graphics.size()) registers_.graphics[graphicsIndex_] = value;
+}
+
 void Vga::out8(uint16_t port, uint8_t value) {
     catchUpWithBeam();
     switch (port) {
-        case 0x3C0:
-            writeAttribute(value);
-            break;
-        case 0x3C2:
-            registers_.misc = value;
-            registersChanged();
-            break;
-        case 0x3C4:
+        case vga::kAttributePort:
+            return writeAttribute(value);
+        case vga::kMiscOutputWritePort:
+            return writeMiscOutput(value);
+        case vga::kSequencerIndexPort:
             sequencerIndex_ = value;
-            break;
-        case 0x3C5:
-            if (sequencerIndex_ < 5) registers_.sequencer[sequencerIndex_] = value;
-            registersChanged();
-            break;
-        case 0x3C6:
+            return;
+        case vga::kSequencerDataPort:
+            return writeSequencer(value);
+        case vga::kPelMaskPort:
             pelMask_ = value;
-            break;
-        case 0x3C7:
+            return;
+        case vga::kDacReadIndexPort:
             dacReadIndex_ = value;
             dacReadComponent_ = 0;
-            break;
-        case 0x3C8:
+            return;
+        case vga::kDacWriteIndexPort:
             dacWriteIndex_ = value;
             dacComponent_ = 0;
-            break;
-        case 0x3C9:
-            writeDac(value);
-            break;
-        case 0x3CE:
+            return;
+        case vga::kDacDataPort:
+            return writeDac(value);
+        case vga::kGraphicsIndexPort:
             graphicsIndex_ = value;
-            break;
-        case 0x3CF:
-            if (graphicsIndex_ < 9) registers_.graphics[graphicsIndex_] = value;
-            break;
-        case 0x3D4:
+            return;
+        case vga::kGraphicsDataPort:
+            return writeGraphics(value);
+        case vga::kCrtcIndexPort:
             crtcIndex_ = value;
-            break;
-        case 0x3D5:
-            writeCrtc(crtcIndex_, value);
-            break;
+            return;
+        case vga::kCrtcDataPort:
+            return writeCrtc(crtcIndex_, value);
         default:
-            break;
+            return;
     }
 }
 

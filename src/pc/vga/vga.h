@@ -47,7 +47,7 @@ class Vga : public PortDevice {
     const std::vector<uint8_t>& memory() const { return memory_; }
     const DacColours& dac() const { return dac_; }
     uint8_t pelMask() const { return pelMask_; }
-    bool paletteEnabled() const { return attributeIndex_ & 0x20; }
+    bool paletteEnabled() const { return attributeIndex_ & vga::kPaletteAddressSource; }
 
     const VgaBeam& beam() const { return beam_; }
 
@@ -74,6 +74,10 @@ class Vga : public PortDevice {
         if (beamMoved_) drawFinishedScanlines();
     }
     void drawFinishedScanlines();
+    uint8_t readInputStatus1();
+    void writeMiscOutput(uint8_t value);
+    void writeSequencer(uint8_t value);
+    void writeGraphics(uint8_t value);
     void writeCrtc(uint8_t index, uint8_t value);
     void writeAttribute(uint8_t value);
     void writeDac(uint8_t value);
@@ -86,7 +90,7 @@ class Vga : public PortDevice {
     std::vector<uint8_t> memory_;
     DacColours dac_{};
     uint8_t sequencerIndex_ = 0, crtcIndex_ = 0, graphicsIndex_ = 0;
-    uint8_t attributeIndex_ = 0x20;
+    uint8_t attributeIndex_ = vga::kPaletteAddressSource;
     bool attributeExpectsData_ = false;
     uint8_t dacWriteIndex_ = 0, dacReadIndex_ = 0, dacComponent_ = 0, dacReadComponent_ = 0;
     std::array<uint8_t, 3> dacPending_{};

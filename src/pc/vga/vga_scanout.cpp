@@ -11,18 +11,14 @@ namespace {
 uint16_t planeAddress(const VgaRegisters& r, uint16_t counter) {
     if (r.doublewordMode()) return static_cast<uint16_t>(counter << 2);
     if (r.byteMode()) return counter;
-    const int wrapBit = (r.crtc[0x17] & 0x20) ? 15 : 13;
+    const int wrapBit = r.wrapAtBit15() ? 15 : 13;
     return static_cast<uint16_t>(counter << 1 | ((counter >> wrapBit) & 1));
-}
-
-int characterClocks(const VgaRegisters& r) {
-    return r.crtc[0x01] + 1;
 }
 
 // 256-colour modes show four pixels a character clock; every other mode is shown blank, as wide as
 // its character cells make it.
 int frameWidth(const VgaRegisters& r) {
-    return characterClocks(r) * (r.shift256() ? 4 : r.eightDotCharacters() ? 8 : 9);
+    return r.characterClocks() * (r.shift256() ? 4 : r.eightDotCharacters() ? 8 : 9);
 }
 
 int scansPerRow(const VgaRegisters& r) {
@@ -33,7 +29,7 @@ void composeScanline(const Vga& vga, uint16_t rowAddress, uint8_t* out) {
     const VgaRegisters& r = vga.registers();
     const uint8_t* memory = vga.memory().data();
     const uint8_t mask = vga.pelMask();
-    const int characters = characterClocks(r);
+    const int characters = r.characterClocks();
     // Byte addressing reads consecutive addresses, whose four plane bytes lie side by side.
     if (r.byteMode() && !r.doublewordMode() && mask == 0xFF && rowAddress + characters <= 0x10000) {
         std::memcpy(out, memory + rowAddress * 4u, static_cast<size_t>(characters) * 4);

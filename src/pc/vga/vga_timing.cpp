@@ -6,11 +6,10 @@
 namespace pc {
 
 VgaTiming VgaTiming::fromRegisters(const VgaRegisters& r) {
-    const int clockSelect = (r.misc >> 2) & 0x03;
-    const double dotClockHz = clockSelect == 1 ? 28322000.0 : 25175000.0;
+    const double dotClockHz = r.clockSelect() == 1 ? 28322000.0 : 25175000.0;
     const int dotsPerCharacter = r.eightDotCharacters() ? 8 : 9;
-    const int totalCharacters = r.crtc[0x00] + 5;
-    const int displayedCharacters = std::min(r.crtc[0x01] + 1, totalCharacters);
+    const int totalCharacters = r.totalCharacterClocks();
+    const int displayedCharacters = std::min(r.characterClocks(), totalCharacters);
 
     VgaTiming t;
     t.lineNs = totalCharacters * dotsPerCharacter * 1e9 / dotClockHz;
@@ -19,7 +18,7 @@ VgaTiming VgaTiming::fromRegisters(const VgaRegisters& r) {
     t.displayedLines = std::min<int>(r.verticalDisplayEnd() + 1, t.totalLines);
     // A retrace that would never come is put on the last scanline, so that frames keep coming.
     t.retraceStart = std::min<int>(r.verticalRetraceStart(), t.totalLines - 1);
-    int length = ((r.crtc[0x11] & 0x0F) - t.retraceStart) & 0x0F;
+    int length = (r.verticalRetraceEnd() - t.retraceStart) & vga::kRetraceEndMask;
     if (length == 0) length = 16;
     t.retraceEnd = t.retraceStart + length;
     return t;
@@ -59,7 +58,8 @@ bool VgaBeam::inRetrace(int line) const {
 VgaBeam::StatusRead VgaBeam::readStatus(int64_t t) const {
     const Position p = at(t);
     const bool displayActive = p.line < timing_.displayedLines && p.intoLine < timing_.activeNs;
-    const auto status = static_cast<uint8_t>((inRetrace(p.line) ? 0x08 : 0) | (displayActive ? 0 : 0x01));
+    const auto status = static_cast<uint8_t>((inRetrace(p.line) ? vga::kVerticalRetrace : 0) |
+                                             (displayActive ? 0 : vga::kDisplayDisabled));
     return {status, nextStatusChange(t, p)};
 }
 
