@@ -6,8 +6,9 @@
 
 namespace {
 
-constexpr uint16_t kLogoShownBytes = 45 * kRowBytes;                // rows 0..44; row 45 is blank
-constexpr uint16_t kWindowHeaderCopiedBytes = 24 * kRowBytes + 88;  // all but the last two bytes
+constexpr uint16_t kLogoShownBytes = 45 * kRowBytes;  // rows 0..44; row 45 is blank
+// All but the last two bytes of the last row.
+constexpr uint16_t kWindowHeaderCopiedBytes = (kStripRows - 1) * kRowBytes + 88;
 
 }  // namespace
 

@@ -10,6 +10,13 @@ constexpr uint16_t kRingOffset = 64 * kRowBytes;            // video offset of r
 constexpr uint16_t kRingCopyBytes = kRingRows * kRowBytes;  // the second copy follows the first
 constexpr uint16_t kSavedScreenBytes = 52800;               // logo, both ring copies and a little more
 
+// Window rows, counted from the top of the scroll window.
+constexpr uint16_t kStripRows = 25;             // rows 0..24: the title strip (WindowHeader)
+constexpr uint16_t kFirstTextRow = kStripRows;  // the first row of text under the strip
+constexpr uint16_t kHiddenRow = kRingRows - 1;  // row 209, below the screen; a step down fills it
+constexpr uint16_t kBarTop = 104;               // the contents menu's highlight bar: rows 104..111
+constexpr uint16_t kBarRows = 8;
+
 extern uint16_t RingTop;  // ring row shown at window row 0
 extern uint16_t TextPos;  // text row of the current block shown at window row 0
 

@@ -16,11 +16,11 @@ constexpr uint16_t kTextColumns = 40;
 constexpr uint16_t kGlyphBytes = 64;
 constexpr uint16_t kSideStripColumn = 80;  // bytes 80..89 of every row, in each plane
 constexpr uint16_t kSideStripBytes = 10;
-// The side strip is bytes 80..89 of the WindowHeader's row 24, in each plane block.
-constexpr uint16_t kSideStripSource = 24 * kRowBytes + kSideStripColumn;
+// The side strip is bytes 80..89 of the WindowHeader's last row, in each plane block.
+constexpr uint16_t kSideStripSource = (kStripRows - 1) * kRowBytes + kSideStripColumn;
 constexpr uint8_t kHighlightShift = 4;
 constexpr uint8_t kBackgroundColour = 32;
-constexpr uint16_t kFirstFilledRow = 24;
+constexpr uint16_t kFirstFilledRow = kStripRows - 1;
 
 const uint8_t* TextBlock = nullptr;
 

@@ -69,7 +69,7 @@ void ArticleViewer() {
 // text row T + 210.
 void ArticleStepDown() {
     const uint16_t t = TextPos;
-    DrawTextRow(static_cast<uint16_t>(t + 210), 0);
+    DrawTextRow(static_cast<uint16_t>(t + 1 + kHiddenRow), 0);
     TextPos = static_cast<uint16_t>(t + 1);
     RingTop = RingTop + 1 == kRingRows ? 0 : static_cast<uint16_t>(RingTop + 1);
     DrawWindowHeader();
@@ -82,7 +82,7 @@ void ArticleStepUp() {
     TextPos = static_cast<uint16_t>(t - 1);
     RingTop = r == 0 ? kRingRows - 1 : static_cast<uint16_t>(r - 1);
     DrawWindowHeader();
-    DrawTextRowAtRingTop(r, static_cast<uint16_t>(t + 25), 25);
+    DrawTextRowAtRingTop(r, static_cast<uint16_t>(t + kFirstTextRow), kFirstTextRow);
 }
 
 void ResetArticleViewer() {

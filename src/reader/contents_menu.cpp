@@ -9,9 +9,10 @@
 
 namespace {
 
-constexpr uint16_t kBarTop = 104;  // window rows 104..111
-constexpr uint16_t kBarRows = 8;
 constexpr uint16_t kStepsPerLine = 8;
+constexpr uint16_t kBelowBar = kBarTop + kBarRows;
+constexpr uint16_t kBarBottom = kBelowBar - 1;
+constexpr uint16_t kAboveBar = kBarTop - 1;
 
 // Eight one-row steps, one per frame; the first shares the frame of the pass that started them.
 void ScrollOneLine(void (*step)()) {
@@ -67,9 +68,9 @@ void ClearHighlightBar() {
 // RingTop advances; there it must hold the new position's row 209, text row T + 210.
 void MenuStepDown() {
     const uint16_t t = TextPos;
-    DrawTextRow(static_cast<uint16_t>(t + 210), 0);
-    DrawHighlightedTextRow(static_cast<uint16_t>(t + 112), 112);
-    DrawTextRow(static_cast<uint16_t>(t + 104), 104);
+    DrawTextRow(static_cast<uint16_t>(t + 1 + kHiddenRow), 0);
+    DrawHighlightedTextRow(static_cast<uint16_t>(t + kBelowBar), kBelowBar);
+    DrawTextRow(static_cast<uint16_t>(t + kBarTop), kBarTop);
     TextPos = static_cast<uint16_t>(t + 1);
     ++RingTop;
     if (RingTop == kRingRows) {
@@ -85,8 +86,8 @@ void MenuStepUp() {
     const uint16_t t = TextPos;
     const uint16_t r = RingTop;
     DrawTextRow(t, 0);
-    DrawHighlightedTextRow(static_cast<uint16_t>(t + 103), 103);
-    DrawTextRow(static_cast<uint16_t>(t + 111), 111);
+    DrawHighlightedTextRow(static_cast<uint16_t>(t + kAboveBar), kAboveBar);
+    DrawTextRow(static_cast<uint16_t>(t + kBarBottom), kBarBottom);
     TextPos = static_cast<uint16_t>(t - 1);
     --RingTop;
     if (RingTop == 0xFFFF) {
@@ -95,5 +96,5 @@ void MenuStepUp() {
         DrawHighlightBar();
     }
     DrawWindowHeader();
-    DrawTextRowAtRingTop(r, static_cast<uint16_t>(t + 25), 25);
+    DrawTextRowAtRingTop(r, static_cast<uint16_t>(t + kFirstTextRow), kFirstTextRow);
 }
