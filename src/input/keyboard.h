@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "pc/cpu.h"
+#include "pc/platform.h"
 
 constexpr uint8_t kKeyEsc = 0x01;
 constexpr uint8_t kKeyEnter = 0x1C;

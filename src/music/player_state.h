@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "pc/cpu.h"
+#include "pc/platform.h"
 
 // The pattern block: patterns of 64 rows, a row one 4-byte cell per channel.
 constexpr uint16_t kRowsPerPattern = 64;

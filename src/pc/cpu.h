@@ -14,10 +14,9 @@
 #include <thread>
 
 #include "pc/pic.h"
+#include "pc/platform.h"
 
 namespace pc {
-
-using InterruptHandler = void (*)();
 
 class Cpu {
   public:

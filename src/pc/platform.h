@@ -3,7 +3,6 @@
 #pragma once
 #include <cstdint>
 
-#include "pc/cpu.h"
 #include "pc/video_modes.h"
 
 namespace pc {
@@ -19,6 +18,9 @@ constexpr uint8_t kEndOfInterrupt = 0x20;
 
 void cli();
 void sti();
+
+// An interrupt routine, as an interrupt vector holds it.
+using InterruptHandler = void (*)();
 
 // The interrupt vector table itself, read and written directly.
 InterruptHandler ReadInterruptVector(uint8_t number);
