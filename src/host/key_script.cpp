@@ -9,6 +9,8 @@
 namespace host {
 namespace {
 
+constexpr char kRawAction[] = "raw";
+
 bool ParseHexByte(const std::string& text, uint8_t& value) {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
     return !text.empty() && text.size() <= 2 && result.ec == std::errc() &&
@@ -35,7 +37,7 @@ bool KeyScript::parse(std::istream& input, std::string& error) {
         }
         if (!(words >> action)) return fail("missing action");
         std::vector<uint8_t>& bytes = events_[frame];
-        if (action == "raw") {
+        if (action == kRawAction) {
             std::string hex;
             bool any = false;
             while (words >> hex) {
@@ -57,6 +59,17 @@ bool KeyScript::parse(std::istream& input, std::string& error) {
         bytes.insert(bytes.end(), codes.begin(), codes.end());
     }
     return true;
+}
+
+std::string RawKeyLine(uint64_t retrace, const std::vector<uint8_t>& bytes) {
+    std::string line = std::to_string(retrace) + ' ' + kRawAction;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    for (const uint8_t byte : bytes) {
+        line += ' ';
+        line += kDigits[byte >> 4];
+        line += kDigits[byte & 0x0F];
+    }
+    return line + '\n';
 }
 
 bool KeyScript::load(const std::filesystem::path& file, std::string& error) {

@@ -11,6 +11,9 @@
 
 namespace host {
 
+// The line of a key script that delivers `bytes` at `retrace`: "N raw HH HH...".
+std::string RawKeyLine(uint64_t retrace, const std::vector<uint8_t>& bytes);
+
 class KeyScript {
   public:
     // False with a message naming the line for anything malformed.

@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include "host/key_script.h"
 #include "host/live_audio.h"
 #include "host/live_window.h"
 #include "host/program_runner.h"
@@ -40,11 +41,7 @@ class LiveRetraces : public pc::RetraceListener {
 
   private:
     void send(const std::vector<uint8_t>& bytes) {
-        if (keyLog_) {
-            std::fprintf(keyLog_, "%llu raw", static_cast<unsigned long long>(retrace_));
-            for (const uint8_t byte : bytes) std::fprintf(keyLog_, " %02x", byte);
-            std::fputc('\n', keyLog_);
-        }
+        if (keyLog_) std::fputs(RawKeyLine(retrace_, bytes).c_str(), keyLog_);
         for (const uint8_t byte : bytes) machine_.keyboard.send(byte);
     }
 

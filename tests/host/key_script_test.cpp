@@ -31,6 +31,13 @@ TEST(KeyScript, EventsBecomeSet1BytesInFileOrder) {
     EXPECT_TRUE(script.bytesFor(4).empty());
 }
 
+// What the live host records is read back byte for byte.
+TEST(KeyScript, ARecordedRawLineReadsBackAsItsBytes) {
+    EXPECT_EQ(host::RawKeyLine(77, {0xE0, 0x48, 0x01}), "77 raw e0 48 01\n");
+    const std::vector<uint8_t> bytes = {0x00, 0x0F, 0x9C, 0xFF};
+    EXPECT_EQ(Parsed(host::RawKeyLine(12, bytes)).bytesFor(12), bytes);
+}
+
 TEST(KeyScript, EveryNamedKeyHasItsCode) {
     struct Case {
         const char* name;
