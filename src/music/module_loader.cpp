@@ -128,11 +128,19 @@ void LoadSampleData(ModuleReader& reader, int slot, uint16_t words, uint8_t* scr
     UploadToCard(scratch, kept);
 }
 
+// Samples of one or two words stay empty, but their bytes are in the file and are passed over.
+void LoadSampleBytes(ModuleReader& reader, int slot, uint16_t words, uint8_t* scratch) {
+    if (words > kLongestEmptySample) {
+        LoadSampleData(reader, slot, words, scratch);
+    } else {
+        reader.skip(words * 2u);
+    }
+}
+
 void LoadSampleSlot(ModuleReader& reader, int slot, uint8_t* scratch) {
     const uint8_t* header = &PlayerState.headerBuffer[kSampleHeadersOffset + slot * kSampleHeaderBytes];
     SampleTable.length[slot] = 0;
-    const uint16_t words = BigEndian16(header + 22);
-    if (words > kLongestEmptySample) LoadSampleData(reader, slot, words, scratch);
+    LoadSampleBytes(reader, slot, BigEndian16(header + 22), scratch);
     SampleTable.finetune[slot] = header[24];
     SampleTable.volume[slot] = header[25];
     uint16_t loopStart = BigEndian16(header + 26);

@@ -10,19 +10,6 @@ namespace {
 
 constexpr uint8_t kPanRegister = 0x0C;
 
-SampleSpec SampleWithData(std::vector<uint8_t> data) {
-    SampleSpec sample;
-    sample.lengthWords = static_cast<uint16_t>(data.size() / 2);
-    sample.data = std::move(data);
-    return sample;
-}
-
-std::vector<uint8_t> Ramp(size_t bytes, uint8_t first, int step) {
-    std::vector<uint8_t> data(bytes);
-    for (size_t i = 0; i < bytes; ++i) data[i] = static_cast<uint8_t>(first + step * static_cast<int>(i));
-    return data;
-}
-
 using LoaderTest = PlayerTest;
 
 TEST_F(LoaderTest, SamplesLieBackToBackInCardMemoryEachFollowedByItsLastByte) {
@@ -117,7 +104,8 @@ TEST_F(LoaderTest, LoopPastTheSampleEndIsCutAtTheEnd) {
     EXPECT_EQ(SampleTable.volume[0], 40);
 }
 
-TEST_F(LoaderTest, SamplesOfOneOrTwoWordsAreEmptyAndTakeNoBytes) {
+// Their bytes are in the file all the same; the next sample's bytes follow them.
+TEST_F(LoaderTest, SamplesOfOneOrTwoWordsAreEmptyAndTheirBytesArePassedOver) {
     for (const uint16_t words : {1, 2}) {
         ModuleBuilder module;
         module.samples = {Sample(words), SampleWithData(Ramp(40, 7, 3))};

@@ -40,6 +40,19 @@ std::vector<uint8_t> SampleBytes(const SampleSpec& sample) {
     return data;
 }
 
+SampleSpec SampleWithData(std::vector<uint8_t> data) {
+    SampleSpec sample;
+    sample.lengthWords = static_cast<uint16_t>(data.size() / 2);
+    sample.data = std::move(data);
+    return sample;
+}
+
+std::vector<uint8_t> Ramp(size_t bytes, uint8_t first, int step) {
+    std::vector<uint8_t> data(bytes);
+    for (size_t i = 0; i < bytes; ++i) data[i] = static_cast<uint8_t>(first + step * static_cast<int>(i));
+    return data;
+}
+
 SampleSpec Sample(uint16_t lengthWords, uint16_t loopStart, uint16_t loopLength) {
     SampleSpec sample;
     sample.lengthWords = lengthWords;
@@ -75,7 +88,6 @@ std::vector<uint8_t> ModuleBuilder::bytes() const {
         }
     }
     for (const SampleSpec& s : samples) {
-        if (s.lengthWords <= 2) continue;
         const std::vector<uint8_t> data = SampleBytes(s);
         out.insert(out.end(), data.begin(), data.end());
     }

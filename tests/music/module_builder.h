@@ -47,5 +47,9 @@ class ModuleBuilder {
 
 std::vector<uint8_t> SampleBytes(const SampleSpec& sample);
 SampleSpec Sample(uint16_t lengthWords, uint16_t loopStart = 0, uint16_t loopLength = 0);
+// A sample of these bytes (an even count).
+SampleSpec SampleWithData(std::vector<uint8_t> data);
+// `bytes` bytes: first, first + step, first + 2 x step, ... (modulo 256).
+std::vector<uint8_t> Ramp(size_t bytes, uint8_t first, int step);
 
 }  // namespace music_test
