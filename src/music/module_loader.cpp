@@ -137,6 +137,19 @@ void LoadSampleBytes(ModuleReader& reader, int slot, uint16_t words, uint8_t* sc
     }
 }
 
+// A loop reaching past the end is cut there; one that starts at or past the end is no loop.
+void StoreLoop(int slot, uint16_t loopStart, uint16_t loopLength) {
+    const uint16_t length = SampleTable.length[slot];
+    if (loopStart >= length) {
+        loopStart = 0;
+        loopLength = 0;
+    } else if (uint32_t{loopStart} + loopLength > length) {
+        loopLength = static_cast<uint16_t>(length - loopStart);
+    }
+    SampleTable.loopStart[slot] = loopStart;
+    SampleTable.loopLength[slot] = loopLength;
+}
+
 void LoadSampleSlot(ModuleReader& reader, int slot, uint8_t* scratch) {
     const uint8_t* header = &PlayerState.headerBuffer[kSampleHeadersOffset + slot * kSampleHeaderBytes];
     SampleTable.length[slot] = 0;
@@ -149,11 +162,7 @@ void LoadSampleSlot(ModuleReader& reader, int slot, uint8_t* scratch) {
         loopStart = static_cast<uint16_t>(loopStart * 2);
         loopLength = static_cast<uint16_t>(loopLength * 2);
     }
-    const uint16_t length = SampleTable.length[slot];
-    if (static_cast<uint16_t>(loopStart + loopLength) > length)
-        loopLength = static_cast<uint16_t>(length - loopStart);
-    SampleTable.loopStart[slot] = loopStart;
-    SampleTable.loopLength[slot] = loopLength;
+    StoreLoop(slot, loopStart, loopLength);
 }
 
 void SetPanPositions() {

@@ -104,6 +104,29 @@ TEST_F(LoaderTest, LoopPastTheSampleEndIsCutAtTheEnd) {
     EXPECT_EQ(SampleTable.volume[0], 40);
 }
 
+struct LoopCase {
+    const char* name;
+    uint16_t lengthWords, loopStartWords, loopLengthWords;
+    uint16_t loopStart, loopLength;  // bytes
+};
+
+TEST_F(LoaderTest, LoopsReachingPastTheEndAreCutAndLoopsStartingThereAreNone) {
+    const std::vector<LoopCase> cases = {
+        {"starting at the end", 100, 100, 10, 0, 0},
+        {"starting past the end", 100, 150, 10, 0, 0},
+        {"reaching past 64 KB", 32767, 1000, 32000, 2000, 63534},
+    };
+    for (const LoopCase& c : cases) {
+        ModuleBuilder module;
+        module.samples = {Sample(c.lengthWords, c.loopStartWords, c.loopLengthWords)};
+        writeModule(module);
+        ASSERT_TRUE(load());
+        EXPECT_EQ(SampleTable.loopStart[0], c.loopStart) << c.name;
+        EXPECT_EQ(SampleTable.loopLength[0], c.loopLength) << c.name;
+        FreeModule();
+    }
+}
+
 // Their bytes are in the file all the same; the next sample's bytes follow them.
 TEST_F(LoaderTest, SamplesOfOneOrTwoWordsAreEmptyAndTheirBytesArePassedOver) {
     for (const uint16_t words : {1, 2}) {
