@@ -38,11 +38,13 @@ void RunTick() {
 
 }  // namespace
 
+// A pattern break read just before a switch does not carry over: every start is at the first row.
 void ResetSong() {
     PlayerState.row = kStartRow;
     PlayerState.orderPosition = 0;
     PlayerState.speed = kStartSpeed;
     PlayerState.tickCountdown = 1;
+    PlayerState.breakRow = 0;
 }
 
 void StartPlayback() {
