@@ -26,6 +26,15 @@ bool AdvancePhase() {
     return PlayerState.tickPhase < before;
 }
 
+// The card was reset, so no voice holds a sample: the first sample a channel names is new to it,
+// whatever it played before. The remembered effect parameters carry over.
+void ClearChannelForStart(ChannelState& channel) {
+    channel.frequency = 0;
+    channel.volume = 0;
+    channel.sampleNumber = 0;
+    channel.previousSample = 0;
+}
+
 void RunTick() {
     PlayerState.subTick = 0;
     --PlayerState.tickCountdown;
@@ -51,10 +60,7 @@ void StartPlayback() {
     pc::cli();
     PlayerRecord& player = PlayerState;
     player.chainCountdown = kChainInterval;
-    for (uint16_t k = 0; k < player.channelCount; ++k) {
-        player.channels[k].frequency = 0;
-        player.channels[k].volume = 0;
-    }
+    for (uint16_t k = 0; k < player.channelCount; ++k) ClearChannelForStart(player.channels[k]);
     player.patternData = pc::DosBlock(player.patternBlock);
     player.previousTimerVector = pc::ReadInterruptVector(kTimerVector);
     pc::WriteInterruptVector(kTimerVector, TimerHandler);

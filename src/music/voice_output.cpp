@@ -30,14 +30,14 @@ void MoveVoiceTo(const ChannelState& channel) {
 }
 
 // The stopped voice is placed at the start (or the pending offset); it starts in the second pass.
+// The loop and end are written on every restart, the same sample's too: the voice may still hold
+// another sample's (one named with a note delay that never came) or none (after the card's reset).
 void PrepareRestart(const ChannelState& channel) {
     gf1::WriteByteRegister(gf1::kVoiceControl, gf1::kStopVoice);
     gf1::Settle();
     MoveVoiceTo(channel);
-    if (SampleChanged(channel)) {
-        WriteLoopAndEnd(channel);
-        gf1::WriteByteRegister(gf1::kVoiceControl, gf1::kStopVoice);
-    }
+    WriteLoopAndEnd(channel);
+    gf1::WriteByteRegister(gf1::kVoiceControl, gf1::kStopVoice);
 }
 
 // How far the voice has played into the sample it had before. Without one it counts from the start.

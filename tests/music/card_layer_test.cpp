@@ -146,13 +146,15 @@ TEST_F(OutputPhaseTest, RestartWithANewSamplePlacesTheVoiceAndStartsItAfterAllAr
     EXPECT_EQ(c.sampleOffset, 0);
 }
 
-TEST_F(OutputPhaseTest, RestartOfTheSameSampleKeepsItsLoopAndEnd) {
+// The voice may hold no sample's loop and end (after the card's reset) or another's, so they are
+// written on every restart.
+TEST_F(OutputPhaseTest, RestartOfTheSameSampleWritesItsLoopAndEndAgain) {
     channel(0).trigger = 2;
     UpdateVoices();
     EXPECT_EQ(Addresses(card, 0, kCurrentHigh), std::vector<uint32_t>{1000});
-    EXPECT_TRUE(card.writesTo(0, kEndHigh).empty());
-    EXPECT_TRUE(card.writesTo(0, kStartHigh).empty());
-    EXPECT_EQ(card.writesTo(0, kVoiceControl), (std::vector<uint16_t>{0x03, 0x08}));
+    EXPECT_EQ(Addresses(card, 0, kEndHigh), std::vector<uint32_t>{1400});
+    EXPECT_EQ(Addresses(card, 0, kStartHigh), std::vector<uint32_t>{1100});
+    EXPECT_EQ(card.writesTo(0, kVoiceControl), (std::vector<uint16_t>{0x03, 0x03, 0x08}));
 }
 
 struct SampleChangeCase {

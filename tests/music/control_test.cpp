@@ -35,14 +35,15 @@ TEST_F(ControlTest, SwitchesLeaveOnePatternBlockAndRestartTheNamedModule) {
     EXPECT_EQ(machine.dos.files.openFiles(), 0u);
 }
 
-TEST_F(ControlTest, ChannelMemoryOutlivesASwitchButFrequencyAndVolumeStartAtZero) {
+TEST_F(ControlTest, EffectMemoryOutlivesASwitchButTheSampleFrequencyAndVolumeStartAfresh) {
     start(VibratoModule(4));
     runTicks(3);
     ASSERT_NE(channel(0).frequency, 0);
     SwitchModule("song.mod");
     EXPECT_EQ(channel(0).vibratoDepth, 7);
     EXPECT_EQ(channel(0).vibratoSpeed, 0x30);
-    EXPECT_EQ(channel(0).sampleNumber, 1);
+    EXPECT_EQ(channel(0).sampleNumber, 0);
+    EXPECT_EQ(channel(0).previousSample, 0);
     EXPECT_EQ(channel(0).frequency, 0);
     EXPECT_EQ(channel(0).volume, 0);
 }
