@@ -36,15 +36,19 @@ pc::MachineConfig FakeCardConfig(const std::filesystem::path& data) {
     return config;
 }
 
-PlayerTest::PlayerTest() : machine(FakeCardConfig(folder.path())), current(machine) {
+void PrepareForThePlayer(pc::Machine& machine) {
     machine.dos.setEcho(false);
-    machine.ports.attach(FakeCard::kBase, FakeCard::kBase + 0x0F, &card);
-    machine.ports.attach(FakeCard::kBase + 0x100, FakeCard::kBase + 0x10F, &card);
     ResetPlayerState();
     ResetSwitches();
     ResetKeyboardState();
     constexpr uint16_t kProgramParagraphs = 8000;
     pc::DosResizeBlock(pc::DosProgramSegment(), kProgramParagraphs);
+}
+
+PlayerTest::PlayerTest() : machine(FakeCardConfig(folder.path())), current(machine) {
+    machine.ports.attach(FakeCard::kBase, FakeCard::kBase + 0x0F, &card);
+    machine.ports.attach(FakeCard::kBase + 0x100, FakeCard::kBase + 0x10F, &card);
+    PrepareForThePlayer(machine);
 }
 
 void PlayerTest::writeModule(const ModuleBuilder& module, const std::string& name) {

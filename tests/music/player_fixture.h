@@ -30,6 +30,8 @@ class TempFolder {
 };
 
 pc::MachineConfig FakeCardConfig(const std::filesystem::path& data);
+// The current machine quiet, the player's globals as at program start, the program's memory shrunk.
+void PrepareForThePlayer(pc::Machine& machine);
 
 class PlayerTest : public ::testing::Test {
   public:
