@@ -1,11 +1,13 @@
-// The music in the whole program: the closing fade with the module's channel count, and the
-// messages of a start module that cannot be loaded.
+// The music in the whole program: the closing fade with the module's channel count, the messages of
+// a start module that cannot be loaded, and the sound after F1.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <numeric>
 
 #include "music/module_builder.h"
 #include "music/player_fixture.h"
+#include "music/sounding_player.h"
 #include "support/program_run.h"
 
 namespace music_test {
@@ -92,6 +94,66 @@ INSTANTIATE_TEST_SUITE_P(
                       StartFailureCase{"NoRoomForScratch", true, (8001 + 65 + 4000) * 16,
                                        " Not enough memory!"}),
     [](const ::testing::TestParamInfo<StartFailureCase>& info) { return info.param.name; });
+
+// Channel 0 plays a looping sample, a note every four rows, over two patterns.
+ModuleBuilder BassLine() {
+    ModuleBuilder module;
+    module.samples = {SampleWithData(Ramp(1000, 0, 7))};
+    module.samples[0].loopLength = 500;
+    module.songLength = 2;
+    module.orderList[1] = 1;
+    const uint16_t notes[] = {428, 381, 339, 320};
+    for (int pattern = 0; pattern < 2; ++pattern) {
+        for (int row = 0; row < 64; row += 4) module.setCell(pattern, row, 0, {1, notes[row / 4 % 4], 0, 0});
+    }
+    return module;
+}
+
+// Tenth-seconds from `from` on, for `seconds`, whose loudest frame stays below a whisper.
+int SilentTenths(const OutputRecorder& output, size_t from, int seconds) {
+    constexpr int kWhisper = 256;
+    const auto tenth = static_cast<size_t>(output.rate() / 10);
+    int silent = 0;
+    for (int i = 0; i < seconds * 10; ++i) {
+        if (output.peak(from + i * tenth, from + (i + 1) * tenth) < kWhisper) ++silent;
+    }
+    return silent;
+}
+
+// The same module as both pieces; F1 held for one pass of the menu, some seconds into the second
+// pattern. The song starts again from its beginning and is heard at once, as after start-up.
+TEST(MusicSwitch, TheSoundAfterF1IsNoQuieterThanAfterStartUp) {
+    constexpr uint64_t kSwitchAt = 600;
+    constexpr int kSeconds = 6;
+    TempFolder folder;
+    std::filesystem::copy_file(std::filesystem::path(TAMEK2_DATA_DIR) / "tamek2.001",
+                               folder.path() / "tamek2.001");
+    folder.write("tamek2.002", BassLine().bytes());
+    folder.write("tamek2.003", BassLine().bytes());
+    ProgramRun run;
+    run.config.dataDirectory = folder.path();
+    run.press("esc", 200, 220);
+    run.press("f1", kSwitchAt, kSwitchAt + 1);
+    run.lastRetrace = kSwitchAt + 70 * kSeconds;
+    OutputRecorder output;
+    run.beforeRun = [&](pc::Machine& machine) { machine.sound.setSink(&output); };
+    run.afterRun = [&](pc::Machine& machine) { machine.sound.setSink(nullptr); };
+    size_t switchedAt = 0;
+    std::vector<uint16_t> orderAround;
+    run.onRetrace = [&](pc::Machine& machine, uint64_t retrace) {
+        if (retrace < kSwitchAt || retrace > kSwitchAt + 1) return;
+        orderAround.push_back(PlayerState.orderPosition);
+        switchedAt = machine.sound.framesRendered();
+    };
+    ASSERT_EQ(run.run(), 0);
+    // The second pattern was playing; a retrace later the song stands at its beginning again.
+    ASSERT_EQ(orderAround, (std::vector<uint16_t>{2, 0}));
+    const int afterStartUp = SilentTenths(output, 0, kSeconds);
+    const int afterSwitch = SilentTenths(output, switchedAt, kSeconds);
+    RecordProperty("silentTenthsAfterStartUp", afterStartUp);
+    RecordProperty("silentTenthsAfterSwitch", afterSwitch);
+    EXPECT_LE(afterSwitch, afterStartUp);
+}
 
 }  // namespace
 }  // namespace music_test
