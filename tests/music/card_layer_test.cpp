@@ -167,9 +167,8 @@ struct SampleChangeCase {
 
 TEST_F(OutputPhaseTest, SampleChangeWithoutNoteCarriesThePositionIntoTheNewSample) {
     const std::vector<SampleChangeCase> cases = {
-        {"same distance", 1, 1120, 0, 5120},
-        {"past the new end", 1, 1350, 0, 5299},
-        {"pending offset wins", 1, 1120, 7, 5007},
+        {"same distance", 1, 1120, 0, 5120},    {"at the new end", 1, 1300, 0, 5299},
+        {"past the new end", 1, 1350, 0, 5299}, {"pending offset wins", 1, 1120, 7, 5007},
         {"no sample before", 0, 1120, 0, 5000},
     };
     for (const SampleChangeCase& sc : cases) {

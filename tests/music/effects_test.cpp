@@ -38,6 +38,11 @@ void PrintTo(const EffectCase& c, std::ostream* os) {
 }
 
 constexpr uint8_t kSample = 1;
+// Samples 2 to 4 are sample 1 with finetunes -1, -8 and +7; sample 5 has no data.
+constexpr uint8_t kFinetuneMinus1 = 2;
+constexpr uint8_t kFinetuneMinus8 = 3;
+constexpr uint8_t kFinetunePlus7 = 4;
+constexpr uint8_t kEmptySample = 5;
 constexpr uint16_t kC2 = 428;
 constexpr uint16_t kD2 = 381;
 constexpr uint16_t kSampleVolume = 40;
@@ -51,6 +56,11 @@ const std::vector<EffectCase> kEffectCases = {
      {{kSample, kC2, 0xE, 0xC1}, {0, 0, 0x0, 0x37}},
      Frequency,
      {0, 113, 113, 113, 113, 113}},
+    // Its base note is the highest whose finetune-0 period is not below 431 (C at finetune -1): B.
+    {"ArpeggioForFinetuneMinus1SoundsASemitoneLow",
+     {{kFinetuneMinus1, kC2, 0x0, 0x37}},
+     Frequency,
+     {431, 384, 305, 457, 384, 305}},
     {"PortamentoUpSubtractsEachTick", {{kSample, kC2, 0x1, 0x04}}, Period, {428, 424, 420, 416, 412, 408}},
     {"PortamentoUpStopsAtTheHighestNote",
      {{kSample, 120, 0x1, 0xFF}},
@@ -64,10 +74,22 @@ const std::vector<EffectCase> kEffectCases = {
      {{kSample, 808, 0x2, 0x20}},
      Period,
      {808, 840, 856, 856, 856, 856}},
+    {"PortamentoDownStopsAtTheLowestNoteOfItsFinetune",
+     {{kFinetuneMinus8, 808, 0x2, 0x20}},
+     Period,
+     {856, 888, 907, 907, 907, 907}},
+    {"PortamentoUpStopsAtTheHighestNoteOfItsFinetune",
+     {{kFinetunePlus7, 120, 0x1, 0xFF}},
+     Period,
+     {114, 108, 108, 108, 108, 108}},
     {"TonePortamentoSlidesToTheNoteAndStops",
      {{kSample, kC2, 0x0, 0x00}, {0, kD2, 0x3, 0x0A}},
      Period,
      {428, 418, 408, 398, 388, 381}},
+    {"TonePortamentoSlidesToALowerNoteAndStops",
+     {{kSample, kD2, 0x0, 0x00}, {0, kC2, 0x3, 0x0A}},
+     Period,
+     {381, 391, 401, 411, 421, 428}},
     {"TonePortamentoNoteDoesNotRestart",
      {{kSample, kC2, 0x0, 0x00}, {0, kD2, 0x3, 0x0A}},
      Trigger,
@@ -94,6 +116,22 @@ const std::vector<EffectCase> kEffectCases = {
      {428, 422, 417, 414, 413, 414}},
     {"VibratoLeavesThePeriod", {{kSample, kC2, 0x4, 0x48}}, Period, {428, 428, 428, 428, 428, 428}},
     {"VibratoDepth15MovesAtMost29", {{kSample, kC2, 0x4, 0x4F}}, Frequency, {428, 417, 407, 401, 399, 401}},
+    {"VibratoStopsAtTheLowestNoteOfItsFinetune",
+     {{kFinetuneMinus8, 856, 0x4, 0x8F}},
+     Frequency,
+     {907, 886, 878, 886, 907, 907}},
+    {"VibratoStopsAtTheHighestNoteOfItsFinetune",
+     {{kFinetunePlus7, 113, 0x4, 0x8F}},
+     Frequency,
+     {108, 108, 108, 108, 108, 129}},
+    {"NoteStartResetsTheVibrato",
+     {{kSample, kC2, 0x4, 0x48}, {kSample, kC2, 0x4, 0x48}},
+     Frequency,
+     {428, 422, 417, 414, 413, 414}},
+    {"NoteDelayResetsTheVibrato",
+     {{kSample, kC2, 0x4, 0x48}, {0, kC2, 0xE, 0xD1}, {0, 0, 0x4, 0x48}},
+     Frequency,
+     {428, 422, 417, 414, 413, 414}},
     {"VibratoWithoutDepthKeepsTheLastDepth",
      {{kSample, kC2, 0x4, 0x48}, {0, 0, 0x4, 0x20}},
      Frequency,
@@ -118,11 +156,23 @@ const std::vector<EffectCase> kEffectCases = {
      {{kSample, kC2, 0x4, 0x48}, {0, 0, 0x0, 0x00}},
      Frequency,
      {414, 414, 414, 414, 414, 414}},
+    {"NoteCutRowKeepsTheVibratoDetune",
+     {{kSample, kC2, 0x4, 0x48}, {0, 0, 0xE, 0xC5}},
+     Frequency,
+     {414, 414, 414, 414, 414, 0}},
+    {"NoteDelayRowKeepsTheVibratoDetuneUntilTheNote",
+     {{kSample, kC2, 0x4, 0x48}, {0, 0, 0xE, 0xD3}},
+     Frequency,
+     {414, 414, 414, 428, 428, 428}},
     {"SampleOffsetIsPendingForOneTick", {{kSample, kC2, 0x9, 0x02}}, SampleOffset, {512, 0, 0, 0, 0, 0}},
     {"SampleOffsetPastTheEndStartsAtTheLastByte",
      {{kSample, kC2, 0x9, 0x10}},
      SampleOffset,
      {kSampleBytes - 1, 0, 0, 0, 0, 0}},
+    {"SampleOffsetOnASampleWithoutDataIsZero",
+     {{kEmptySample, kC2, 0x9, 0x02}},
+     SampleOffset,
+     {0, 0, 0, 0, 0, 0}},
     {"VolumeSlideUpWinsOverDown", {{kSample, kC2, 0xA, 0x1F}}, Volume, {40, 41, 42, 43, 44, 45}},
     {"VolumeSlideDownStopsAtZero", {{kSample, kC2, 0xA, 0x0F}}, Volume, {40, 25, 10, 0, 0, 0}},
     {"SetVolume", {{kSample, kC2, 0xC, 0x20}}, Volume, {32, 32, 32, 32, 32, 32}},
@@ -141,6 +191,8 @@ const std::vector<EffectCase> kEffectCases = {
      Frequency,
      {432, 432, 432, 432, 432, 432}},
     {"RetriggerEveryThirdTick", {{kSample, kC2, 0xE, 0x93}}, Trigger, {2, 0, 0, 2, 0, 0}},
+    {"RetriggerEveryTick", {{kSample, kC2, 0xE, 0x91}}, Trigger, {2, 2, 2, 2, 2, 2}},
+    {"RetriggerEverySecondTick", {{kSample, kC2, 0xE, 0x92}}, Trigger, {2, 0, 2, 0, 2, 0}},
     {"RetriggerZeroNever", {{kSample, kC2, 0xE, 0x90}}, Trigger, {2, 0, 0, 0, 0, 0}},
     {"FineVolumeUp", {{kSample, kC2, 0xE, 0xA5}}, Volume, {45, 45, 45, 45, 45, 45}},
     {"FineVolumeDown", {{kSample, kC2, 0xE, 0xB5}}, Volume, {35, 35, 35, 35, 35, 35}},
@@ -165,8 +217,12 @@ class EffectTest : public PlayerTest, public ::testing::WithParamInterface<Effec
 TEST_P(EffectTest, FieldAfterEachTickOfTheRow) {
     const EffectCase& c = GetParam();
     ModuleBuilder module;
-    module.samples = {Sample(kSampleBytes / 2)};
-    module.samples[0].volume = kSampleVolume;
+    for (const uint8_t finetune : {0x00, 0x0F, 0x08, 0x07}) {
+        module.samples.push_back(Sample(kSampleBytes / 2));
+        module.samples.back().finetune = finetune;
+    }
+    module.samples.push_back(Sample(0));
+    for (SampleSpec& sample : module.samples) sample.volume = kSampleVolume;
     for (size_t row = 0; row < c.rows.size(); ++row) module.setCell(0, static_cast<int>(row), 0, c.rows[row]);
     start(module);
     runTicks(6 * static_cast<int>(c.rows.size() - 1));
