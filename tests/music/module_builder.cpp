@@ -81,7 +81,7 @@ std::vector<uint8_t> ModuleBuilder::bytes() const {
     if (signed31) std::copy(signature.begin(), signature.begin() + 4, out.begin() + 1080);
     const size_t patternBytes = 64 * 4 * channels;
     for (int p = 0; p < patternCount(); ++p) {
-        if (p < static_cast<int>(patterns_.size())) {
+        if (p < static_cast<int>(patterns_.size()) && !patterns_[p].empty()) {
             out.insert(out.end(), patterns_[p].begin(), patterns_[p].end());
         } else {
             out.insert(out.end(), patternBytes, 0);
