@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "host/gus_port.h"
 #include "pc/dos.h"
 #include "reader/text_formats.h"
 
@@ -11,12 +12,10 @@ namespace host {
 namespace {
 
 template <typename Number>
-bool ParseNumber(const std::string& text, Number& value, int base = 10) {
+bool ParseNumber(const std::string& text, Number& value) {
     const char* begin = text.data();
     const char* end = text.data() + text.size();
-    if (base == 16 && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) begin += 2;
-    if (base == 16 && !text.empty() && (text.back() == 'h' || text.back() == 'H')) --end;
-    const auto result = std::from_chars(begin, end, value, base);
+    const auto result = std::from_chars(begin, end, value);
     return begin != end && result.ec == std::errc() && result.ptr == end;
 }
 
@@ -74,11 +73,7 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
              o.memoryBytes = kb * 1024;
              return true;
          }},
-        {"--gus-port",
-         [](const std::string& v, HostOptions& o) {
-             return ParseNumber(v, o.gusPort, 16) && o.gusPort >= 0x200 && o.gusPort <= 0x260 &&
-                    (o.gusPort & 0x0F) == 0;
-         }},
+        {"--gus-port", [](const std::string& v, HostOptions& o) { return ParseGusPort(v, o.gusPort); }},
     };
     return handlers;
 }
