@@ -9,6 +9,7 @@
 #include "host/live_audio.h"
 #include "host/wav_writer.h"
 #include "modplay_options.h"
+#include "module_format.h"
 #include "music/music_control.h"
 #include "music/player_state.h"
 #include "pc/machine.h"
@@ -22,7 +23,7 @@ constexpr uint16_t kProgramParagraphs = 8000;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "tamek2-modplay: %s\n", message.c_str());
-    return 2;
+    return kToolFailed;
 }
 
 // As the program starts its music: card, song, module. False after printing the load's message.
@@ -51,7 +52,7 @@ int RenderWav(pc::Machine& machine, const ModplayOptions& options) {
     machine.sound.runUntil(static_cast<int64_t>(options.seconds * 1e9));
     StopPlayback();
     machine.sound.setSink(nullptr);
-    return wav.finish() ? 0 : Fail("cannot write " + options.wavFile.string());
+    return wav.finish() ? kPlayed : Fail("cannot write " + options.wavFile.string());
 }
 
 int PlayLive(pc::Machine& machine, const ModplayOptions& options) {
@@ -61,7 +62,7 @@ int PlayLive(pc::Machine& machine, const ModplayOptions& options) {
     std::this_thread::sleep_for(std::chrono::duration<double>(options.seconds));
     audio.close();
     StopPlayback();
-    return 0;
+    return kPlayed;
 }
 
 int Play(const ModplayOptions& options) {
@@ -75,7 +76,7 @@ int Play(const ModplayOptions& options) {
     if (!options.traceFile.empty() && !trace.open(options.traceFile)) {
         return Fail("cannot write " + options.traceFile.string());
     }
-    if (!LoadAndStart(options, trace)) return 1;
+    if (!LoadAndStart(options, trace)) return kModuleNotPlayed;
     return options.wavFile.empty() ? PlayLive(machine, options) : RenderWav(machine, options);
 }
 
@@ -86,7 +87,16 @@ int main(int argc, char** argv) {
     std::string error;
     if (!ParseModplayOptions(argc, argv, options, error)) {
         std::fprintf(stderr, "tamek2-modplay: %s\n%s", error.c_str(), ModplayUsage().c_str());
-        return 2;
+        return kToolFailed;
+    }
+    if (options.help) {
+        std::printf("%s", ModplayUsage().c_str());
+        return kPlayed;
+    }
+    if (const char* format = OtherModuleFormat(options.module)) {
+        std::fprintf(stderr, "tamek2-modplay: %s is an %s module; this player plays MOD files only\n",
+                     options.module.string().c_str(), format);
+        return kModuleNotPlayed;
     }
     if (options.wavFile.empty() && SDL_Init(SDL_INIT_AUDIO) != 0) {
         return Fail(std::string("cannot start SDL: ") + SDL_GetError());

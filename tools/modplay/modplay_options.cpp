@@ -3,13 +3,9 @@
 #include <charconv>
 #include <cmath>
 
-namespace {
+#include "host/gus_port.h"
 
-bool ParsePort(const std::string& text, uint16_t& port) {
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, port, 16);
-    return error == std::errc() && at == end && port >= 0x200 && port <= 0x260 && (port & 0x0F) == 0;
-}
+namespace {
 
 bool ParseSeconds(const std::string& text, double& seconds) {
     const char* end = text.data() + text.size();
@@ -22,6 +18,10 @@ bool ParseSeconds(const std::string& text, double& seconds) {
 bool ParseModplayOptions(int argc, const char* const* argv, ModplayOptions& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
+        if (argument == "--help") {
+            options.help = true;
+            continue;
+        }
         if (argument.rfind("--", 0) != 0) {
             if (!options.module.empty()) return error = "more than one module file", false;
             options.module = argument;
@@ -32,7 +32,7 @@ bool ParseModplayOptions(int argc, const char* const* argv, ModplayOptions& opti
         if (argument == "--seconds") {
             if (!ParseSeconds(value, options.seconds)) return error = "bad --seconds " + value, false;
         } else if (argument == "--gus-port") {
-            if (!ParsePort(value, options.gusPort)) return error = "bad --gus-port " + value, false;
+            if (!host::ParseGusPort(value, options.gusPort)) return error = "bad --gus-port " + value, false;
         } else if (argument == "--wav") {
             options.wavFile = value;
         } else if (argument == "--trace") {
@@ -41,16 +41,24 @@ bool ParseModplayOptions(int argc, const char* const* argv, ModplayOptions& opti
             return error = "unknown option " + argument, false;
         }
     }
-    if (options.module.empty()) return error = "no module file given", false;
+    if (options.module.empty() && !options.help) return error = "no module file given", false;
     return true;
 }
 
 std::string ModplayUsage() {
     return "usage: tamek2-modplay FILE [--seconds S] [--wav OUT] [--trace OUT] [--gus-port P]\n"
+           "       tamek2-modplay --help\n"
            "  plays a MOD file through the magazine's player and sound card model\n"
            "  --seconds S    how long to play (default 60)\n"
            "  --wav OUT      render into a WAV file on the virtual clock instead of playing live\n"
            "  --trace OUT    one line per tick: tick, order position, row, speed, tick increment (hex),\n"
            "                 then sample:period:frequency:volume of each channel\n"
-           "  --gus-port P   the card's base port, 200 .. 260 hexadecimal (default 220)\n";
+           "  --gus-port P   the card's base port, 200 .. 260 hexadecimal: 220, 220h or 0x220\n"
+           "                 (default 220)\n"
+           "  --help         this text\n"
+           "exit codes:\n"
+           "  0  played (or this text shown)\n"
+           "  1  the module cannot be played: not found, not enough memory, or another format\n"
+           "     (XM, S3M, IT)\n"
+           "  2  a bad command line, a file that cannot be written, or no sound device\n";
 }

@@ -1,8 +1,13 @@
-// The player tool's command line: FILE [--seconds S] [--wav OUT] [--trace OUT] [--gus-port P].
+// The player tool's command line: FILE [--seconds S] [--wav OUT] [--trace OUT] [--gus-port P], or --help.
 #pragma once
 #include <cstdint>
 #include <filesystem>
 #include <string>
+
+// Return codes: played (or usage asked for), the module cannot be played, the tool itself failed.
+constexpr int kPlayed = 0;
+constexpr int kModuleNotPlayed = 1;
+constexpr int kToolFailed = 2;
 
 struct ModplayOptions {
     std::filesystem::path module;
@@ -10,6 +15,7 @@ struct ModplayOptions {
     std::filesystem::path wavFile;    // empty: play live
     std::filesystem::path traceFile;  // empty: no trace
     uint16_t gusPort = 0x220;
+    bool help = false;
 };
 
 // False with a message in `error` for a bad or missing argument.

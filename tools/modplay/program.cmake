@@ -1,6 +1,10 @@
-# The module player tool: plays one MOD file through the program's player and the card model.
-add_executable(tamek2-modplay
-  ${CMAKE_CURRENT_LIST_DIR}/main.cpp
+# The module player tool: plays one MOD file through the program's player and the card model. Its
+# parts are a library that the music tests link too.
+add_library(tamek2_modplay STATIC
   ${CMAKE_CURRENT_LIST_DIR}/modplay_options.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/module_format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tick_trace.cpp)
-target_link_libraries(tamek2-modplay PRIVATE tamek2_host)
+target_include_directories(tamek2_modplay PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(tamek2_modplay PUBLIC tamek2_host)
+add_executable(tamek2-modplay ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+target_link_libraries(tamek2-modplay PRIVATE tamek2_modplay)
