@@ -19,13 +19,6 @@ constexpr uint16_t kUpdateSubTick = 5;
 constexpr uint16_t kStartRow = kRowsPerPattern;
 constexpr uint16_t kStartSpeed = 6;
 
-// Adds the increment to the phase; a carry out of bit 31 makes a tick.
-bool AdvancePhase() {
-    const uint32_t before = PlayerState.tickPhase;
-    PlayerState.tickPhase += PlayerState.tickIncrement;
-    return PlayerState.tickPhase < before;
-}
-
 // The card was reset, so no voice holds a sample: the first sample a channel names is new to it,
 // whatever it played before. The remembered effect parameters carry over.
 void ClearChannelForStart(ChannelState& channel) {
@@ -33,6 +26,15 @@ void ClearChannelForStart(ChannelState& channel) {
     channel.volume = 0;
     channel.sampleNumber = 0;
     channel.previousSample = 0;
+}
+
+}  // namespace
+
+// Adds the increment to the phase; a carry out of bit 31 makes a tick.
+bool AdvancePhase() {
+    const uint32_t before = PlayerState.tickPhase;
+    PlayerState.tickPhase += PlayerState.tickIncrement;
+    return PlayerState.tickPhase < before;
 }
 
 void RunTick() {
@@ -44,8 +46,6 @@ void RunTick() {
         EffectTick();
     }
 }
-
-}  // namespace
 
 // A pattern break read just before a switch does not carry over: every start is at the first row.
 void ResetSong() {

@@ -103,5 +103,18 @@ TEST_F(ModplayToolTest, EndsWithTheCodeItsUsageGives) {
     }
 }
 
+// Each status line is written over the one before; the song is one pattern at speed 6 and the start
+// tempo: 64 rows of 6 ticks of 20 timer interrupts, 7.78 s.
+TEST_F(ModplayToolTest, PlayingLiveShowsOneStatusLine) {
+    const ToolRun run = RunTool(folder, "song.mod --seconds 0.35");
+    EXPECT_EQ(run.code, 0) << run.errors;
+    const size_t lastLine = run.out.rfind('\r');
+    ASSERT_NE(lastLine, std::string::npos) << run.out;
+    const std::string status = run.out.substr(lastLine + 1);
+    EXPECT_EQ(status.rfind("order 0/1  pattern 0  row ", 0), 0u) << status;
+    EXPECT_NE(status.find("  speed 6  tempo 125  0:0"), std::string::npos) << status;
+    EXPECT_NE(status.find(" / 0:07.7\n"), std::string::npos) << status;
+}
+
 }  // namespace
 }  // namespace music_test

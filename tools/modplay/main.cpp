@@ -2,6 +2,7 @@
 // handler and card model, live through SDL or into a WAV file on the virtual clock.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -14,12 +15,15 @@
 #include "music/player_state.h"
 #include "pc/machine.h"
 #include "pc/platform.h"
+#include "play_status.h"
 #include "shell/switches.h"
+#include "song_length.h"
 #include "tick_trace.h"
 
 namespace {
 
 constexpr uint16_t kProgramParagraphs = 8000;
+constexpr std::chrono::milliseconds kStatusInterval{100};
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "tamek2-modplay: %s\n", message.c_str());
@@ -55,11 +59,23 @@ int RenderWav(pc::Machine& machine, const ModplayOptions& options) {
     return wav.finish() ? kPlayed : Fail("cannot write " + options.wavFile.string());
 }
 
+// The status line is rewritten in place every tenth of a second until the time is up.
 int PlayLive(pc::Machine& machine, const ModplayOptions& options) {
+    const double songSeconds = SongSeconds();
     host::LiveAudio audio;
     if (!audio.open()) return Fail(std::string("no sound device: ") + SDL_GetError());
     audio.start(machine.sound, nullptr);
-    std::this_thread::sleep_for(std::chrono::duration<double>(options.seconds));
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point started = Clock::now();
+    const auto end =
+        started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
+    for (Clock::time_point now = started; now < end; now = Clock::now()) {
+        std::this_thread::sleep_until(std::min(now + kStatusInterval, end));
+        const double elapsed = std::chrono::duration<double>(Clock::now() - started).count();
+        std::printf("\r%s", StatusLine(ReadPlayStatus(), elapsed, songSeconds).c_str());
+        std::fflush(stdout);
+    }
+    std::printf("\n");
     audio.close();
     StopPlayback();
     return kPlayed;

@@ -48,7 +48,9 @@ bool ParseModplayOptions(int argc, const char* const* argv, ModplayOptions& opti
 std::string ModplayUsage() {
     return "usage: tamek2-modplay FILE [--seconds S] [--wav OUT] [--trace OUT] [--gus-port P]\n"
            "       tamek2-modplay --help\n"
-           "  plays a MOD file through the magazine's player and sound card model\n"
+           "  plays a MOD file through the magazine's player and sound card model; live, one status\n"
+           "  line shows order, pattern, row, speed and tempo, and the time played of the song's\n"
+           "  length\n"
            "  --seconds S    how long to play (default 60)\n"
            "  --wav OUT      render into a WAV file on the virtual clock instead of playing live\n"
            "  --trace OUT    one line per tick: tick, order position, row, speed, tick increment (hex),\n"

@@ -3,6 +3,8 @@
 add_library(tamek2_modplay STATIC
   ${CMAKE_CURRENT_LIST_DIR}/modplay_options.cpp
   ${CMAKE_CURRENT_LIST_DIR}/module_format.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/play_status.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/song_length.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tick_trace.cpp)
 target_include_directories(tamek2_modplay PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tamek2_modplay PUBLIC tamek2_host)
