@@ -6,6 +6,8 @@
 #include "music/timer_rate.h"
 #include "pc/platform.h"
 
+namespace gf1 = pc::gf1;
+
 namespace {
 
 constexpr uint8_t kResetHold = 0x00;
@@ -17,44 +19,44 @@ constexpr uint8_t kFastestRampRate = 0x3F;                          // a step of
 
 // Reads that clear what the card may have pending; the values are not used.
 void ReadPendingFlags() {
-    gf1::ReadByteRegister(gf1::kDmaControl);
-    gf1::ReadByteRegister(gf1::kSamplingControl);
-    gf1::ReadByteRegister(gf1::kIrqSource | gf1::kReadOffset);
+    gus::ReadByteRegister(gf1::kDmaControl);
+    gus::ReadByteRegister(gf1::kSamplingControl);
+    gus::ReadByteRegister(gf1::kIrqSource | gf1::kReadOffset);
 }
 
 void StopVoice(uint8_t voice) {
-    gf1::SelectVoice(voice);
-    gf1::WriteByteRegister(gf1::kVoiceControl, gf1::kStopVoice);
-    gf1::WriteByteRegister(gf1::kVolumeControl, gf1::kStopVoice);
+    gus::SelectVoice(voice);
+    gus::WriteByteRegister(gf1::kVoiceControl, gf1::kStopVoice);
+    gus::WriteByteRegister(gf1::kVolumeControl, gf1::kStopVoice);
 }
 
 }  // namespace
 
 void InitCard() {
     BuildFrequencyTable();
-    gf1::WriteByteRegister(gf1::kReset, kResetHold);
-    gf1::Settle();
-    gf1::WriteByteRegister(gf1::kReset, gf1::kRun);
-    gf1::Settle();
-    gf1::WriteByteRegister(gf1::kDmaControl, 0);
-    gf1::WriteByteRegister(gf1::kTimerControl, 0);
-    gf1::WriteByteRegister(gf1::kSamplingControl, 0);
-    gf1::WriteByteRegister(gf1::kActiveVoices, kPlayedVoicesValue);
-    gf1::ReadIrqStatus();
+    gus::WriteByteRegister(gf1::kReset, kResetHold);
+    gus::Settle();
+    gus::WriteByteRegister(gf1::kReset, gf1::kRun);
+    gus::Settle();
+    gus::WriteByteRegister(gf1::kDmaControl, 0);
+    gus::WriteByteRegister(gf1::kTimerControl, 0);
+    gus::WriteByteRegister(gf1::kSamplingControl, 0);
+    gus::WriteByteRegister(gf1::kActiveVoices, kPlayedVoicesValue);
+    gus::ReadIrqStatus();
     ReadPendingFlags();
     for (int voice = kAllVoices - 1; voice >= 0; --voice) StopVoice(static_cast<uint8_t>(voice));
     ReadPendingFlags();
-    gf1::WriteByteRegister(gf1::kReset, kResetRunning);
+    gus::WriteByteRegister(gf1::kReset, kResetRunning);
     for (uint8_t voice = 0; voice < kPlayedVoices; ++voice) {
-        gf1::SelectVoice(voice);
-        gf1::WriteByteRegister(gf1::kRampRate, kFastestRampRate);
-        gf1::WriteWordRegister(gf1::kVolume, VolumeTable[0]);
+        gus::SelectVoice(voice);
+        gus::WriteByteRegister(gf1::kRampRate, kFastestRampRate);
+        gus::WriteWordRegister(gf1::kVolume, VolumeTable[0]);
     }
 }
 
 void StopPlayback() {
     pc::cli();
-    gf1::WriteMixControl(gf1::kMixAllOff);
+    gus::WriteMixControl(gf1::kMixAllOff);
     SetTimerDivisor(kSystemTimerDivisor);
     pc::WriteInterruptVector(kTimerVector, PlayerState.previousTimerVector);
     pc::sti();

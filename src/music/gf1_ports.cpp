@@ -3,7 +3,9 @@
 #include "pc/platform.h"
 #include "shell/switches.h"
 
-namespace gf1 {
+namespace gus {
+
+using namespace pc::gf1;
 namespace {
 
 constexpr int kSettleReads = 6;
@@ -66,4 +68,4 @@ void WriteDramByte(uint32_t address, uint8_t value) {
     pc::outb(Port(kDramDataPort), value);
 }
 
-}  // namespace gf1
+}  // namespace gus

@@ -5,17 +5,9 @@
 
 #include "pc/gf1/gf1_registers.h"
 
-namespace gf1 {
-
-// The card's register numbers, port offsets and control bits, under the player's name for the card.
-using namespace pc::gf1;
-
-// The values the player writes that are combinations of the card's bits.
-constexpr uint8_t kStopVoice = kStopped | kStop;          // voice control and volume control
-constexpr uint8_t kRampUp = 0x00;                         // volume control
-constexpr uint8_t kRampDown = kBackward;                  // volume control
-constexpr uint8_t kMixLineOutOn = kLineInOff;             // mix control: line out on, line in off
-constexpr uint8_t kMixAllOff = kLineInOff | kLineOutOff;  // mix control: line in and line out off
+// The card's register numbers, port offsets and bits are pc::gf1's; these are the player's ways of
+// writing and reading them at GusPort.
+namespace gus {
 
 void SelectVoice(uint8_t voice);
 void WriteByteRegister(uint8_t reg, uint8_t value);
@@ -31,4 +23,4 @@ uint8_t ReadIrqStatus();
 void WriteAddress(uint8_t highRegister, uint32_t address);
 void WriteDramByte(uint32_t address, uint8_t value);
 
-}  // namespace gf1
+}  // namespace gus

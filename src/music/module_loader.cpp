@@ -10,6 +10,8 @@
 #include "music/player_state.h"
 #include "pc/platform.h"
 
+namespace gf1 = pc::gf1;
+
 namespace {
 
 constexpr uint16_t kSignedHeaderBytes = 1084;
@@ -110,8 +112,8 @@ void ReadPatterns(ModuleReader& reader, uint8_t* block, uint32_t bytes) {
 // Each byte by its own address; the last byte once more behind the sample.
 void UploadToCard(const uint8_t* bytes, uint16_t length) {
     const uint32_t base = PlayerState.dramCursor;
-    for (uint32_t i = 0; i < length; ++i) gf1::WriteDramByte(base + i, bytes[i]);
-    gf1::WriteDramByte(base + length, bytes[length - 1]);
+    for (uint32_t i = 0; i < length; ++i) gus::WriteDramByte(base + i, bytes[i]);
+    gus::WriteDramByte(base + length, bytes[length - 1]);
     PlayerState.dramCursor = base + length + 1;
 }
 
@@ -168,8 +170,8 @@ void LoadSampleSlot(ModuleReader& reader, int slot, uint8_t* scratch) {
 void SetPanPositions() {
     const auto& pans = PanTable[PlayerState.channelCount / 2 - 2];
     for (uint16_t voice = 0; voice < PlayerState.channelCount; ++voice) {
-        gf1::SelectVoice(static_cast<uint8_t>(voice));
-        gf1::WriteByteRegister(gf1::kPan, pans[voice]);
+        gus::SelectVoice(static_cast<uint8_t>(voice));
+        gus::WriteByteRegister(gf1::kPan, pans[voice]);
     }
 }
 

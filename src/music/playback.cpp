@@ -8,6 +8,8 @@
 #include "music/voice_output.h"
 #include "pc/platform.h"
 
+namespace gf1 = pc::gf1;
+
 namespace {
 
 constexpr uint16_t kChainInterval = 55;  // every 55th interrupt goes on to the system's handler
@@ -68,7 +70,7 @@ void StartPlayback() {
     player.tickIncrement = TickIncrementForRate(kTicksPerSecond);
     player.tickPhase = 0;
     player.subTick = kNoOutputBeforeFirstTick;
-    gf1::WriteMixControl(gf1::kMixLineOutOn);
+    gus::WriteMixControl(gf1::kMixLineOutOn);
     pc::sti();
 }
 

@@ -9,6 +9,8 @@
 #include "music/sequencer.h"
 #include "pc/gf1/gf1_registers.h"
 
+namespace gf1 = pc::gf1;
+
 namespace {
 
 constexpr uint8_t kOrderEntries = 128;
@@ -17,7 +19,7 @@ constexpr uint8_t kSampleSlots = 31;
 constexpr uint16_t kLoopingLength = 2;  // loops longer than this play again and again
 // Voice control values for ChannelState::voiceMode: play to the end and stop, or loop.
 constexpr uint16_t kVoicePlayOnce = 0x00;
-constexpr uint16_t kVoiceLoop = pc::gf1::kLoop;
+constexpr uint16_t kVoiceLoop = gf1::kLoop;
 constexpr uint8_t kTonePortamento = 0x3;
 constexpr uint8_t kTonePortamentoVolumeSlide = 0x5;
 constexpr uint8_t kFirstRefreshingEffect = 0x7;

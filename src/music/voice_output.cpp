@@ -5,6 +5,8 @@
 #include "music/music_control.h"
 #include "music/player_state.h"
 
+namespace gf1 = pc::gf1;
+
 namespace {
 
 bool SampleChanged(const ChannelState& channel) {
@@ -14,37 +16,37 @@ bool SampleChanged(const ChannelState& channel) {
 // Ramps the selected voice between two card volumes, whichever way they lie.
 void RampVolume(uint16_t from, uint16_t to) {
     const bool down = from >= to;
-    gf1::WriteWordRegister(gf1::kRampStart, down ? to : from);
-    gf1::WriteWordRegister(gf1::kRampEnd, down ? from : to);
-    gf1::WriteByteRegister(gf1::kVolumeControl, down ? gf1::kRampDown : gf1::kRampUp);
+    gus::WriteWordRegister(gf1::kRampStart, down ? to : from);
+    gus::WriteWordRegister(gf1::kRampEnd, down ? from : to);
+    gus::WriteByteRegister(gf1::kVolumeControl, down ? gf1::kRampDown : gf1::kRampUp);
 }
 
 void WriteLoopAndEnd(const ChannelState& channel) {
-    gf1::WriteAddress(gf1::kEndHigh, channel.sampleAddress + channel.endOffset);
-    gf1::WriteAddress(gf1::kStartHigh, channel.sampleAddress + channel.loopStart);
+    gus::WriteAddress(gf1::kEndHigh, channel.sampleAddress + channel.endOffset);
+    gus::WriteAddress(gf1::kStartHigh, channel.sampleAddress + channel.loopStart);
 }
 
 void MoveVoiceTo(const ChannelState& channel) {
-    gf1::WriteAddress(gf1::kPositionHigh, channel.sampleAddress + channel.sampleOffset);
-    gf1::Settle();
+    gus::WriteAddress(gf1::kPositionHigh, channel.sampleAddress + channel.sampleOffset);
+    gus::Settle();
 }
 
 // The stopped voice is placed at the start (or the pending offset); it starts in the second pass.
 // The loop and end are written on every restart, the same sample's too: the voice may still hold
 // another sample's (one named with a note delay that never came) or none (after the card's reset).
 void PrepareRestart(const ChannelState& channel) {
-    gf1::WriteByteRegister(gf1::kVoiceControl, gf1::kStopVoice);
-    gf1::Settle();
+    gus::WriteByteRegister(gf1::kVoiceControl, gf1::kStopVoice);
+    gus::Settle();
     MoveVoiceTo(channel);
     WriteLoopAndEnd(channel);
-    gf1::WriteByteRegister(gf1::kVoiceControl, gf1::kStopVoice);
+    gus::WriteByteRegister(gf1::kVoiceControl, gf1::kStopVoice);
 }
 
 // How far the voice has played into the sample it had before. Without one it counts from the start.
 uint16_t PlayedIntoPreviousSample(const ChannelState& channel) {
     if (channel.previousSample == 0) return 0;
-    const uint16_t high = gf1::ReadWordRegister(gf1::kPositionHigh | gf1::kReadOffset);
-    const uint16_t low = gf1::ReadWordRegister(gf1::kPositionLow | gf1::kReadOffset);
+    const uint16_t high = gus::ReadWordRegister(gf1::kPositionHigh | gf1::kReadOffset);
+    const uint16_t low = gus::ReadWordRegister(gf1::kPositionLow | gf1::kReadOffset);
     const auto position = static_cast<uint16_t>(high << 7 | ((low >> 9) & 0x7F));
     const auto previousStart = static_cast<uint16_t>(SampleTable.dramAddress[channel.previousSample - 1]);
     return static_cast<uint16_t>(position - previousStart);
@@ -57,16 +59,16 @@ void ChangeSampleInPlace(ChannelState& channel) {
     if (channel.sampleOffset == 0) channel.sampleOffset = played;
     MoveVoiceTo(channel);
     WriteLoopAndEnd(channel);
-    gf1::WriteByteRegister(gf1::kVoiceControl, static_cast<uint8_t>(channel.voiceMode));
-    gf1::Settle();
+    gus::WriteByteRegister(gf1::kVoiceControl, static_cast<uint8_t>(channel.voiceMode));
+    gus::Settle();
 }
 
 void UpdateVolume(const ChannelState& channel) {
     const uint16_t from = CardVolume(channel.previousVolume);
     const uint16_t to = CardVolume(channel.volume);
-    gf1::WriteByteRegister(gf1::kVolumeControl, gf1::kStopVoice);
+    gus::WriteByteRegister(gf1::kVolumeControl, gf1::kStopVoice);
     if (from >> 8 == to >> 8) {
-        gf1::WriteWordRegister(gf1::kVolume, to);
+        gus::WriteWordRegister(gf1::kVolume, to);
     } else {
         RampVolume(from, to);
     }
@@ -81,7 +83,7 @@ void ProgramVoice(ChannelState& channel) {
         MoveVoiceTo(channel);
     }
     UpdateVolume(channel);
-    gf1::WriteWordRegister(gf1::kFrequency, channel.frequency);
+    gus::WriteWordRegister(gf1::kFrequency, channel.frequency);
 }
 
 bool NeedsFadeOut(const ChannelState& channel) {
@@ -104,11 +106,11 @@ uint16_t CardVolume(uint16_t volume) {
 void RampDownVoices() {
     for (uint16_t k = 0; k < PlayerState.channelCount; ++k) {
         ChannelState& channel = PlayerState.channels[k];
-        gf1::SelectVoice(static_cast<uint8_t>(k));
+        gus::SelectVoice(static_cast<uint8_t>(k));
         if (!NeedsFadeOut(channel)) continue;
         const uint16_t from = CardVolume(channel.previousVolume);
         channel.previousVolume = 0;
-        gf1::WriteByteRegister(gf1::kVolumeControl, gf1::kStopVoice);
+        gus::WriteByteRegister(gf1::kVolumeControl, gf1::kStopVoice);
         RampVolume(from, VolumeTable[0]);
     }
 }
@@ -116,16 +118,16 @@ void RampDownVoices() {
 void UpdateVoices() {
     PlayerState.subTick = 1;
     for (uint16_t k = 0; k < PlayerState.channelCount; ++k) {
-        gf1::SelectVoice(static_cast<uint8_t>(k));
+        gus::SelectVoice(static_cast<uint8_t>(k));
         ProgramVoice(PlayerState.channels[k]);
         PlayerState.subTick = static_cast<uint16_t>(PlayerState.subTick * 2);
     }
     for (uint16_t k = 0; k < PlayerState.channelCount; ++k) {
         ChannelState& channel = PlayerState.channels[k];
-        gf1::SelectVoice(static_cast<uint8_t>(k));
+        gus::SelectVoice(static_cast<uint8_t>(k));
         if (channel.trigger == kRestartVoice) {
-            gf1::WriteByteRegister(gf1::kVoiceControl, static_cast<uint8_t>(channel.voiceMode));
-            gf1::Settle();
+            gus::WriteByteRegister(gf1::kVoiceControl, static_cast<uint8_t>(channel.voiceMode));
+            gus::Settle();
         }
         channel.trigger = 0;
         channel.sampleOffset = 0;

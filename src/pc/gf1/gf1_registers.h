@@ -67,6 +67,13 @@ constexpr uint8_t kResetBits = kRun | kDacEnable | kMasterIrqEnable;
 constexpr uint8_t kLineInOff = 0x01;
 constexpr uint8_t kLineOutOff = 0x02;
 
+// Values made of those bits.
+constexpr uint8_t kStopVoice = kStopped | kStop;          // voice control and volume control
+constexpr uint8_t kRampUp = 0x00;                         // volume control
+constexpr uint8_t kRampDown = kBackward;                  // volume control
+constexpr uint8_t kMixLineOutOn = kLineInOff;             // mix control: line out on, line in off
+constexpr uint8_t kMixAllOff = kLineInOff | kLineOutOff;  // mix control: line in and line out off
+
 // IRQ status (base+6).
 constexpr uint8_t kWaveIrqStatus = 0x20;
 constexpr uint8_t kRampIrqStatus = 0x40;
