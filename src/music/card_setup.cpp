@@ -58,7 +58,7 @@ void StopPlayback() {
     pc::cli();
     gus::WriteMixControl(gf1::kMixAllOff);
     SetTimerDivisor(kSystemTimerDivisor);
-    pc::WriteInterruptVector(kTimerVector, PlayerState.previousTimerVector);
+    pc::WriteInterruptVector(pc::kTimerVector, PlayerState.previousTimerVector);
     pc::sti();
     for (int voice = kPlayedVoices - 1; voice >= 0; --voice) StopVoice(static_cast<uint8_t>(voice));
 }

@@ -6,6 +6,7 @@
 #include "music/sequencer.h"
 #include "music/timer_rate.h"
 #include "music/voice_output.h"
+#include "pc/pic_ports.h"
 #include "pc/platform.h"
 
 namespace gf1 = pc::gf1;
@@ -64,8 +65,8 @@ void StartPlayback() {
     player.chainCountdown = kChainInterval;
     for (uint16_t k = 0; k < player.channelCount; ++k) ClearChannelForStart(player.channels[k]);
     player.patternData = pc::DosBlock(player.patternBlock);
-    player.previousTimerVector = pc::ReadInterruptVector(kTimerVector);
-    pc::WriteInterruptVector(kTimerVector, TimerHandler);
+    player.previousTimerVector = pc::ReadInterruptVector(pc::kTimerVector);
+    pc::WriteInterruptVector(pc::kTimerVector, TimerHandler);
     SetTimerDivisor(kPlaybackTimerDivisor);
     player.tickIncrement = TickIncrementForRate(kTicksPerSecond);
     player.tickPhase = 0;
@@ -75,7 +76,7 @@ void StartPlayback() {
 }
 
 void TimerHandler() {
-    pc::outb(pc::kInterruptControllerPort, pc::kEndOfInterrupt);
+    pc::outb(pc::pic::kCommandPort, pc::pic::kNonSpecificEndOfInterrupt);
     pc::sti();
     ++PlayerState.subTick;
     if (AdvancePhase()) {

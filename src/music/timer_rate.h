@@ -2,7 +2,6 @@
 #pragma once
 #include <cstdint>
 
-constexpr uint8_t kTimerVector = 8;
 constexpr uint16_t kPlaybackTimerDivisor = 1209;  // about 986.92 interrupts a second
 constexpr uint16_t kSystemTimerDivisor = 0;       // 65536: the system's 18.2 Hz
 

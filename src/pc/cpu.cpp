@@ -83,7 +83,7 @@ void Cpu::raiseIrq(int irq) {
 void Cpu::deliverPendingLocked() {
     for (int irq = pic_.nextDeliverable(); irq >= 0; irq = pic_.nextDeliverable()) {
         pic_.beginService(irq);
-        InterruptHandler handler = vector(static_cast<uint8_t>(8 + irq));
+        InterruptHandler handler = vector(static_cast<uint8_t>(pic::kFirstVector + irq));
         HandlerContext context;
         if (handler) handler();
     }

@@ -1,30 +1,36 @@
 #include "pc/keyboard_controller.h"
 
 namespace pc {
+namespace {
+
+// Status bits other than "output full": system flag, command/data and keyboard not inhibited.
+constexpr uint8_t kStatusIdle = 0x1C;
+
+}  // namespace
 
 void KeyboardController::send(uint8_t scanCode) {
     data_ = scanCode;
     full_ = true;
-    cpu_.raiseIrq(1);
+    cpu_.raiseIrq(pic::kKeyboardIrq);
 }
 
 uint8_t KeyboardController::in8(uint16_t port) {
     switch (port) {
-        case kDataPort:
+        case keyboard::kDataPort:
             full_ = false;
             return data_;
-        case kPortB:
+        case keyboard::kPortB:
             return portB_;
-        case kStatusPort:
-            return full_ ? 0x1D : 0x1C;
+        case keyboard::kStatusPort:
+            return kStatusIdle | (full_ ? keyboard::kOutputFull : 0);
         default:
             return 0xFF;
     }
 }
 
 void KeyboardController::out8(uint16_t port, uint8_t value) {
-    if (port != kPortB) return;
-    if ((value & 0x80) && !(portB_ & 0x80)) ++acknowledgements_;
+    if (port != keyboard::kPortB) return;
+    if ((value & keyboard::kAcknowledge) && !(portB_ & keyboard::kAcknowledge)) ++acknowledgements_;
     portB_ = value;
 }
 

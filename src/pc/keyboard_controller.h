@@ -5,16 +5,13 @@
 #include <cstdint>
 
 #include "pc/cpu.h"
+#include "pc/keyboard_ports.h"
 #include "pc/port_bus.h"
 
 namespace pc {
 
 class KeyboardController : public PortDevice {
   public:
-    static constexpr uint16_t kDataPort = 0x60;
-    static constexpr uint16_t kPortB = 0x61;
-    static constexpr uint16_t kStatusPort = 0x64;
-
     explicit KeyboardController(Cpu& cpu) : cpu_(cpu) {}
 
     // Places the byte in the data port and raises IRQ 1 for it.

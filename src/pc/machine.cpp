@@ -25,19 +25,19 @@ Machine::Machine(const MachineConfig& config)
     : dos(cpu, config.memoryBytes, config.dataDirectory, config.commandTail),
       sound(cpu, config.gusPort),
       soundFollowsForeground_(config.soundFollowsForeground) {
-    ports.attach(Pic::kCommandPort, Pic::kMaskPort, &pic);
+    ports.attach(pic::kCommandPort, pic::kMaskPort, &pic);
     // The sound lock only matters when another thread renders; without one the ports go straight in.
     PortDevice& pit = soundFollowsForeground_ ? static_cast<PortDevice&>(sound.pit()) : sound.lockedPit();
     PortDevice& gf1 = soundFollowsForeground_ ? static_cast<PortDevice&>(sound.gf1()) : sound.lockedGf1();
     ports.attach(Pit::kChannel0Port, Pit::kControlPort, &pit);
-    ports.attach(KeyboardController::kDataPort, KeyboardController::kStatusPort, &keyboard);
+    ports.attach(keyboard::kDataPort, keyboard::kStatusPort, &keyboard);
     ports.attach(0x3C0, 0x3CF, &vga);
     ports.attach(0x3D4, 0x3D5, &vga);
     ports.attach(0x3DA, 0x3DA, &vga);
     ports.attach(config.gusPort, config.gusPort + 0x0F, &gf1);
     ports.attach(config.gusPort + 0x100, config.gusPort + 0x10F, &gf1);
-    cpu.setVector(8, &Machine::BiosTimerTick);
-    cpu.setVector(9, &Machine::BiosKeyboardService);
+    cpu.setVector(kTimerVector, &Machine::BiosTimerTick);
+    cpu.setVector(kKeyboardVector, &Machine::BiosKeyboardService);
     bios.setVideoMode(kVideoModeText);
 }
 
@@ -46,14 +46,14 @@ Machine::~Machine() = default;
 void Machine::BiosTimerTick() {
     Machine& m = machine();
     ++m.biosTimerTicks_;
-    m.ports.out8(Pic::kCommandPort, 0x20);
+    m.ports.out8(pic::kCommandPort, pic::kNonSpecificEndOfInterrupt);
 }
 
 void Machine::BiosKeyboardService() {
     Machine& m = machine();
     ++m.biosKeyboardCalls_;
-    m.ports.in8(KeyboardController::kDataPort);
-    m.ports.out8(Pic::kCommandPort, 0x20);
+    m.ports.in8(keyboard::kDataPort);
+    m.ports.out8(pic::kCommandPort, pic::kNonSpecificEndOfInterrupt);
 }
 
 void Machine::advanceTo(int64_t t) {

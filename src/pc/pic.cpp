@@ -16,24 +16,24 @@ void Pic::beginService(int irq) {
 }
 
 uint8_t Pic::in8(uint16_t port) {
-    if (port == kMaskPort) return mask_;
+    if (port == pic::kMaskPort) return mask_;
     return readInService_ ? inService_ : requested_;
 }
 
 void Pic::out8(uint16_t port, uint8_t value) {
-    if (port == kMaskPort) {
+    if (port == pic::kMaskPort) {
         mask_ = value;
         return;
     }
-    if (value == 0x20) {  // non-specific end of interrupt
+    if (value == pic::kNonSpecificEndOfInterrupt) {
         for (int irq = 0; irq < 8; ++irq) {
             if (inService_ & bit(irq)) {
                 inService_ &= static_cast<uint8_t>(~bit(irq));
                 break;
             }
         }
-    } else if ((value & 0x18) == 0x08 && (value & 0x02)) {  // OCW3: choose the register that reads back
-        readInService_ = value & 0x01;
+    } else if ((value & pic::kOcw3Mask) == pic::kOcw3 && (value & pic::kOcw3ReadRegister)) {
+        readInService_ = value & pic::kOcw3InService;
     }
 }
 

@@ -3,15 +3,13 @@
 #pragma once
 #include <cstdint>
 
+#include "pc/pic_ports.h"
 #include "pc/port_bus.h"
 
 namespace pc {
 
 class Pic : public PortDevice {
   public:
-    static constexpr uint16_t kCommandPort = 0x20;
-    static constexpr uint16_t kMaskPort = 0x21;
-
     void request(int irq) { requested_ |= bit(irq); }
     // The IRQ to deliver next, or -1: requested, not masked, and above everything in service.
     int nextDeliverable() const;

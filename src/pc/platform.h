@@ -12,15 +12,14 @@ uint16_t inw(uint16_t port);
 void outb(uint16_t port, uint8_t value);
 void outw(uint16_t port, uint16_t value);  // low byte to the port, high byte to the port after it
 
-// The 8259's command port and its non-specific end of interrupt, which a handler sends when done.
-constexpr uint16_t kInterruptControllerPort = 0x20;
-constexpr uint8_t kEndOfInterrupt = 0x20;
-
 void cli();
 void sti();
 
 // An interrupt routine, as an interrupt vector holds it.
 using InterruptHandler = void (*)();
+// The vectors of the timer (IRQ 0) and the keyboard (IRQ 1).
+constexpr uint8_t kTimerVector = 8;
+constexpr uint8_t kKeyboardVector = 9;
 
 // The interrupt vector table itself, read and written directly.
 InterruptHandler ReadInterruptVector(uint8_t number);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "pc/pic_ports.h"
+
 namespace pc {
 namespace {
 
@@ -68,7 +70,7 @@ void SoundClock::runUntil(int64_t t) {
             now_ = expiry;
             pit_.consumeExpiry();
         }
-        cpu_.raiseIrq(0);
+        cpu_.raiseIrq(pic::kTimerIrq);
     }
 }
 
