@@ -21,7 +21,6 @@ uint16_t ArticleBuffer = 0;
 
 namespace {
 
-constexpr uint16_t kProgramParagraphs = 8000;
 constexpr uint16_t kSplitScreenLine = 392;
 constexpr uint16_t kReaderFadeInSteps = 32;
 constexpr uint16_t kFadeEndColor = 255;  // colours 0..254; colour 255 stays black

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+// The program keeps 128000 bytes from its prefix and gives the rest of conventional memory back.
+constexpr uint16_t kProgramParagraphs = 8000;
 constexpr uint16_t kSaveBufferParagraphs = 3438;
 constexpr uint16_t kArticleBufferParagraphs = 4000;
 

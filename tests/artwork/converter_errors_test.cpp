@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "png_files.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -190,9 +191,6 @@ const Case kCases[] = {
 class ConverterErrors : public ::testing::TestWithParam<Case> {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("tamek2_artwork_" + std::to_string(getpid()) + "_" + GetParam().name);
-        fs::create_directories(folder_);
         const fs::path assets = fs::path(TAMEK2_SOURCE_DIR) / "assets";
         for (const char* source :
              {"art/window_header.png", "art/logo.png", "intro/intro_font.png", "intro/intro_picture.png",
@@ -203,7 +201,6 @@ class ConverterErrors : public ::testing::TestWithParam<Case> {
                             fs::perm_options::add);
         }
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     std::string commandLine(const std::string& tool) const {
         const std::string tools = std::string(TAMEK2_BINARY_DIR) + "/tools/";
@@ -216,7 +213,8 @@ class ConverterErrors : public ::testing::TestWithParam<Case> {
         return tools + "artwork reader-graphics " + in("window_header.png") + in("logo.png") + out;
     }
 
-    fs::path folder_;
+    testing_support::TempFolder folder;
+    const fs::path& folder_ = folder.path();
 };
 
 TEST_P(ConverterErrors, RefusesTheBrokenSourceNamingTheFile) {

@@ -57,16 +57,4 @@ ToolRun RunIssueBuilder(const std::string& arguments) {
     return {WEXITSTATUS(status), ReadText(output), ReadText(errors)};
 }
 
-ScratchFolder::ScratchFolder() {
-    static int count = 0;
-    path_ = fs::temp_directory_path() /
-            ("issue_test_" + std::to_string(::getpid()) + "_" + std::to_string(count++));
-    fs::create_directories(path_);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
 }  // namespace issue_test

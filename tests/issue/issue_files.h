@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace issue_test {
 
 constexpr size_t kLineBytes = 42;
@@ -35,15 +37,6 @@ struct ToolRun {
 // Runs the issue builder with `arguments` (separated by blanks, no quoting needed).
 ToolRun RunIssueBuilder(const std::string& arguments);
 
-// A folder of its own under the system's temporary folder, removed with the object.
-class ScratchFolder {
-  public:
-    ScratchFolder();
-    ~ScratchFolder();
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+using ScratchFolder = testing_support::TempFolder;
 
 }  // namespace issue_test

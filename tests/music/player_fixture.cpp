@@ -1,9 +1,5 @@
 #include "music/player_fixture.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-
 #include "input/keyboard.h"
 #include "music/music_control.h"
 #include "music/player_state.h"
@@ -11,22 +7,6 @@
 #include "shell/switches.h"
 
 namespace music_test {
-
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tamek2-music-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
-    path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-void TempFolder::write(const std::string& name, const std::vector<uint8_t>& bytes) const {
-    std::ofstream out(path_ / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // The real card sits at 260h, out of the way; the player writes to 220h, where the fake listens.
 pc::MachineConfig FakeCardConfig(const std::filesystem::path& data) {

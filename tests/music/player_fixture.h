@@ -12,22 +12,11 @@
 #include "music/module_builder.h"
 #include "music/player_state.h"
 #include "pc/machine.h"
+#include "support/temp_folder.h"
 
 namespace music_test {
 
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    void write(const std::string& name, const std::vector<uint8_t>& bytes) const;
-
-  private:
-    std::filesystem::path path_;
-};
+using testing_support::TempFolder;
 
 pc::MachineConfig FakeCardConfig(const std::filesystem::path& data);
 // The current machine quiet, the player's globals as at program start, the program's memory shrunk.

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "pc/dos.h"
 #include "pc/program_exit.h"
 #include "support/machine_test.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -16,15 +15,15 @@ namespace fs = std::filesystem;
 
 class DosFilesTest : public ::testing::Test {
   protected:
-    DosFilesTest() : root(fs::temp_directory_path() / ("dosfiles-" + std::to_string(::getpid()))) {
+    DosFilesTest() {
         fs::create_directories(root / "data" / "sub");
         std::ofstream(root / "data" / "tamek2.001", std::ios::binary) << std::string(70000, 'x') + "END";
         std::ofstream(root / "data" / "Mixed.Case") << "m";
         std::ofstream(root / "secret.txt") << "s";
     }
-    ~DosFilesTest() override { fs::remove_all(root); }
 
-    fs::path root;
+    testing_support::TempFolder folder;
+    const fs::path& root = folder.path();
     pc::DosFiles files{root / "data"};
     uint16_t handle = 0, error = 0, got = 0;
 };

@@ -1,9 +1,5 @@
 #include "reader/reader_fixtures.h"
 
-#include <unistd.h>
-
-#include <atomic>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -132,23 +128,6 @@ void FillVideo(uint8_t value) {
     SetMapMask(0x0F);
     for (uint32_t offset = 0; offset < 0x10000; ++offset)
         pc::VideoWrite(static_cast<uint16_t>(offset), value);
-}
-
-ScratchDirectory::ScratchDirectory() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("reader-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(path_);
-}
-
-ScratchDirectory::~ScratchDirectory() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
-void ScratchDirectory::write(const char* name, const Block& bytes) const {
-    std::ofstream file(path_ / name, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 Archive MakeArchive(const std::vector<Block>& articles) {

@@ -13,6 +13,7 @@
 
 #include "pc/vga/vga_scanout.h"
 #include "support/machine_test.h"
+#include "support/temp_folder.h"
 
 namespace reader_fixtures {
 
@@ -45,18 +46,7 @@ uint16_t RingRowOffset(int ringRow);
 void FillVideo(uint8_t value);
 
 // A data directory of its own, removed at the end.
-class ScratchDirectory {
-  public:
-    ScratchDirectory();
-    ~ScratchDirectory();
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    void write(const char* name, const Block& bytes) const;
-
-  private:
-    std::filesystem::path path_;
-};
+using ScratchDirectory = testing_support::TempFolder;
 
 // Articles back to back, and the offset table that locates them (unused entries repeat the end).
 struct Archive {

@@ -16,13 +16,13 @@
 #include "pc/machine.h"
 #include "pc/platform.h"
 #include "play_status.h"
+#include "shell/shell.h"
 #include "shell/switches.h"
 #include "song_length.h"
 #include "tick_trace.h"
 
 namespace {
 
-constexpr uint16_t kProgramParagraphs = 8000;
 constexpr std::chrono::milliseconds kStatusInterval{100};
 
 int Fail(const std::string& message) {
