@@ -180,7 +180,8 @@ TEST_F(ArticleViewerTest, DownStopsOneRowPastTheLimitWithEveryRowInItsPlace) {
         const pc::DisplayImage image = ShownFrame(machine);
         const Block shown(buffer(), buffer() + 16000);
         for (int r = 25; r <= 196; ++r) {
-            ASSERT_EQ(ScreenRow(image, 2 * r), ExpectedTextRow(shown, static_cast<uint16_t>(TextPos + r), false))
+            ASSERT_EQ(ScreenRow(image, 2 * r),
+                      ExpectedTextRow(shown, static_cast<uint16_t>(TextPos + r), false))
                 << "window row " << r;
         }
     };

@@ -50,7 +50,8 @@ class ContentsMenuTest : public ReaderTest {
     void expectWindowRows(int first, int last) {
         const pc::DisplayImage image = ShownFrame(machine);
         for (int r = first; r <= last; ++r) {
-            ASSERT_EQ(ScreenRow(image, 2 * r), ExpectedTextRow(page, static_cast<uint16_t>(TextPos + r), false))
+            ASSERT_EQ(ScreenRow(image, 2 * r),
+                      ExpectedTextRow(page, static_cast<uint16_t>(TextPos + r), false))
                 << "window row " << r << " at TextPos " << TextPos;
         }
     }
