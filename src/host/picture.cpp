@@ -1,31 +1,43 @@
 #include "host/picture.h"
 
-#include <png.h>
+#include <cstddef>
 
 namespace host {
 
 namespace {
 
-void ArgbColours(const pc::DacColours& dac, uint32_t (&colours)[256]) {
+// `pack` makes one 32-bit pixel from 8-bit red, green and blue.
+template <typename Pack>
+void PackedColours(const pc::DacColours& dac, uint32_t (&colours)[256], Pack pack) {
     for (int i = 0; i < 256; ++i) {
-        colours[i] = 0xFF000000u | WidenDac(dac[i * 3]) << 16 | WidenDac(dac[i * 3 + 1]) << 8 |
-                     WidenDac(dac[i * 3 + 2]);
+        colours[i] = pack(WidenDac(dac[i * 3]), WidenDac(dac[i * 3 + 1]), WidenDac(dac[i * 3 + 2]));
+    }
+}
+
+template <typename Pack>
+void ConvertImage(const pc::DisplayImage& image, std::vector<uint32_t>& pixels, Pack pack) {
+    uint32_t colours[256];
+    const pc::DacColours* coloursOf = nullptr;
+    pixels.resize(image.pixels.size());
+    for (int line = 0; line < image.height; ++line) {
+        const pc::DacColours& dac = image.dacOfLine(line);
+        if (&dac != coloursOf) PackedColours(dac, colours, pack);
+        coloursOf = &dac;
+        const size_t first = static_cast<size_t>(line) * image.width;
+        for (size_t i = first; i < first + image.width; ++i) pixels[i] = colours[image.pixels[i]];
     }
 }
 
 }  // namespace
 
 void ConvertToArgb(const pc::DisplayImage& image, std::vector<uint32_t>& pixels) {
-    uint32_t colours[256];
-    const pc::DacColours* coloursOf = nullptr;
-    pixels.resize(image.pixels.size());
-    for (int line = 0; line < image.height; ++line) {
-        const pc::DacColours& dac = image.dacOfLine(line);
-        if (&dac != coloursOf) ArgbColours(dac, colours);
-        coloursOf = &dac;
-        const size_t first = static_cast<size_t>(line) * image.width;
-        for (size_t i = first; i < first + image.width; ++i) pixels[i] = colours[image.pixels[i]];
-    }
+    ConvertImage(image, pixels,
+                 [](uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | r << 16 | g << 8 | b; });
+}
+
+void ConvertToRgba(const pc::DisplayImage& image, std::vector<uint32_t>& pixels) {
+    ConvertImage(image, pixels,
+                 [](uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | b << 16 | g << 8 | r; });
 }
 
 RgbPicture MakeScreenshot(const pc::DisplayImage& image) {
@@ -44,17 +56,6 @@ RgbPicture MakeScreenshot(const pc::DisplayImage& image) {
         }
     }
     return picture;
-}
-
-bool WritePng(const std::filesystem::path& file, const RgbPicture& picture) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(picture.width);
-    image.height = static_cast<png_uint_32>(picture.height);
-    image.format = PNG_FORMAT_RGB;
-    const int written = png_image_write_to_file(&image, file.c_str(), 0, picture.rgb.data(), 0, nullptr);
-    png_image_free(&image);
-    return written != 0;
 }
 
 }  // namespace host

@@ -1,8 +1,7 @@
 // Turning the VGA's displayed image into colour: 6-bit DAC values widened to 8 bits by bit
-// replication, a 4:3 picture for screenshots, and PNG files.
+// replication, and a 4:3 picture for screenshots.
 #pragma once
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include "pc/vga/vga_scanout.h"
@@ -15,6 +14,9 @@ inline uint8_t WidenDac(uint8_t value) {
 
 // One 32-bit pixel per image pixel, 0xAARRGGBB.
 void ConvertToArgb(const pc::DisplayImage& image, std::vector<uint32_t>& pixels);
+// One 32-bit pixel per image pixel, 0xAABBGGRR: the bytes red, green, blue, alpha in memory on a
+// little-endian machine, as a browser's canvas takes them.
+void ConvertToRgba(const pc::DisplayImage& image, std::vector<uint32_t>& pixels);
 
 struct RgbPicture {
     int width = 0;
@@ -24,6 +26,5 @@ struct RgbPicture {
 
 // Twice the image's width and a 4:3 height; rows and columns are picked, not blended.
 RgbPicture MakeScreenshot(const pc::DisplayImage& image);
-bool WritePng(const std::filesystem::path& file, const RgbPicture& picture);
 
 }  // namespace host

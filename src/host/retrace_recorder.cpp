@@ -4,7 +4,7 @@
 
 #include <cinttypes>
 
-#include "host/picture.h"
+#include "host/png_file.h"
 
 namespace host {
 namespace {
