@@ -5,7 +5,8 @@
 // stack into a buffer and returns to the page); the page resumes it when the wall clock, or in the
 // deterministic mode its own loop, is ready for the next frame. While the program waits, the page
 // reads the shown frame and queues keys through the other exports. The sound card renders on this
-// thread up to the emulated time, as in the headless host, and every block goes to the page.
+// thread up to the emulated time, as in the headless host, and what it made goes to the page at
+// every retrace.
 #include <emscripten.h>
 
 #include <sstream>
@@ -40,20 +41,35 @@ EM_JS(void, HandSoundToPage, (const int16_t* stereo, size_t frames, double rate)
 EM_JS(void, ReportEnd, (int returnCode, const char* message),
       { Module.onProgramEnd(returnCode, UTF8ToString(message)); });
 
+// The card hands over a few frames at a time, as often as the program polls the VGA; the page gets
+// them as one block a frame, and a block of its own for each rate.
 class PageSound : public pc::AudioSink {
   public:
     void consume(const int16_t* stereo, size_t frames, double rate) override {
-        HandSoundToPage(stereo, frames, rate);
+        if (rate != rate_) flush();
+        rate_ = rate;
+        samples_.insert(samples_.end(), stereo, stereo + frames * 2);
     }
+
+    void flush() {
+        if (!samples_.empty()) HandSoundToPage(samples_.data(), samples_.size() / 2, rate_);
+        samples_.clear();
+    }
+
+  private:
+    std::vector<int16_t> samples_;
+    double rate_ = 0;
 };
 
 class WebRetraces : public pc::RetraceListener {
   public:
-    WebRetraces(pc::Machine& machine, const KeyScript& script, const HostOptions& options, WebKeys& keys)
-        : machine_(machine), script_(script), options_(options), keys_(keys) {}
+    WebRetraces(pc::Machine& machine, const KeyScript& script, const HostOptions& options, WebKeys& keys,
+                PageSound& sound)
+        : machine_(machine), script_(script), options_(options), keys_(keys), sound_(sound) {}
 
     void onRetrace(uint64_t retrace) override {
         for (const uint8_t byte : script_.bytesFor(retrace)) machine_.keyboard.send(byte);
+        sound_.flush();
         WaitForPage(static_cast<double>(retrace), static_cast<double>(machine_.now()),
                     machine_.vga.shownFrame().refreshHz);
         if (options_.lastRetrace && retrace >= *options_.lastRetrace) throw pc::ProgramExit{0};
@@ -65,6 +81,7 @@ class WebRetraces : public pc::RetraceListener {
     const KeyScript& script_;
     const HostOptions& options_;
     WebKeys& keys_;
+    PageSound& sound_;
 };
 
 struct Session {
@@ -94,13 +111,14 @@ int RunSession(const HostOptions& options, const KeyScript& script, std::string&
     Session current(options);
     current.machine.dos.setEcho(false);
     current.machine.sound.setSink(&current.sound);
-    WebRetraces retraces(current.machine, script, options, current.keys);
+    WebRetraces retraces(current.machine, script, options, current.keys, current.sound);
     current.machine.setRetraceListener(&retraces);
     pc::CurrentMachine currentMachine(current.machine);
     session = &current;
     const int returnCode = RunProgram(current.machine);
     session = nullptr;
     current.machine.sound.setSink(nullptr);
+    current.sound.flush();
     output = current.machine.dos.output();
     return returnCode;
 }
