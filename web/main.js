@@ -14,13 +14,16 @@ import { SoundOutput } from './sound.js';
 const dataFiles = ['tamek2.001', 'tamek2.002', 'tamek2.003'];
 const largestFramesPerRefresh = 6;
 
-const screen = new Screen(document.getElementById('screen'), document.getElementById('frame'));
+const screen = new Screen(document.getElementById('screen'));
 const overlay = new Overlay(document.getElementById('overlay'));
 const notice = document.getElementById('notice');
 const sound = new SoundOutput();
 const pacer = new Pacer();
 let program = null;
 let settings = null;
+// Milliseconds from the navigation's start: the start screen shown, the last start, the first frame.
+let readyMs = null;
+let startMs = null;
 let firstFrameMs = null;
 
 async function fetchBytes(url) {
@@ -48,11 +51,12 @@ function refresh(nowMs) {
 }
 
 function start() {
+  startMs = performance.now();
   overlay.hide();
   pacer.restart();
   program.start(settings.lines);
-  sound.resume();
   if (program.waiting) show();
+  sound.start();
 }
 
 function ended(returnCode, message) {
@@ -110,6 +114,8 @@ async function main() {
     status: () => ({
       overlay: overlay.kind,
       retrace: program.retrace,
+      readyMs,
+      startMs,
       firstFrameMs,
       sound: sound.state(),
       level: sound.level(),
@@ -123,6 +129,7 @@ async function main() {
   }
   attachInput();
   overlay.show('start', 'Click or press a key to start.');
+  readyMs = performance.now();
   requestAnimationFrame(refresh);
 }
 

@@ -1,6 +1,7 @@
 // The card's sound through Web Audio: an AudioContext at the card's own rate (the browser resamples
 // to the device) and an AudioWorklet that plays the blocks the program renders at each retrace.
-// Browsers let a page start sound only after a click or a key, which is when the first block comes.
+// Browsers let a page start sound only after a click or a key: start() is called then, once the
+// program has run to its first frame and so made its first block, whose rate the context takes.
 
 const bufferSeconds = 0.12; // queued before playing starts: a busy page has that long to catch up
 const toleranceSeconds = 0.04;
@@ -13,11 +14,12 @@ export class SoundOutput {
     this.analyser = null;
     this.rate = 0;
     this.pending = [];
+    this.started = false;
   }
 
-  // A block of interleaved 16-bit stereo samples at `rate` frames a second.
+  // A block of interleaved 16-bit stereo samples at `rate` frames a second; kept until start().
   play(block, rate) {
-    if (rate !== this.rate) this.open(rate);
+    if (rate !== this.rate) this.changeRate(rate);
     if (this.node) {
       this.node.port.postMessage(block, [block.buffer]);
     } else if (this.pending.length < largestPendingBlocks) {
@@ -25,9 +27,21 @@ export class SoundOutput {
     }
   }
 
-  open(rate) {
+  // Called from a click or key: browsers start sound only then.
+  start() {
+    this.started = true;
+    if (!this.context && this.rate) this.open();
+    else if (this.context && this.context.state === 'suspended') this.context.resume();
+  }
+
+  changeRate(rate) {
     this.close();
     this.rate = rate;
+    if (this.started) this.open();
+  }
+
+  open() {
+    const rate = this.rate;
     const context = new AudioContext({ sampleRate: rate });
     this.context = context;
     context.audioWorklet.addModule('sound-worklet.js').then(() => {
@@ -48,17 +62,11 @@ export class SoundOutput {
     });
   }
 
-  // Called from a click or key: browsers start sound only then.
-  resume() {
-    if (this.context && this.context.state === 'suspended') this.context.resume();
-  }
-
   close() {
     if (this.context) this.context.close();
     this.context = null;
     this.node = null;
     this.analyser = null;
-    this.rate = 0;
     this.pending = [];
   }
 
