@@ -42,11 +42,11 @@ EM_JS(void, ReportEnd, (int returnCode, const char* message),
       { Module.onProgramEnd(returnCode, UTF8ToString(message)); });
 
 // The card hands over a few frames at a time, as often as the program polls the VGA; the page gets
-// them as one block a frame, and a block of its own for each rate.
+// them as one block a frame. (The card's rate changes only when the program sets its voices, which
+// it does before time moves.)
 class PageSound : public pc::AudioSink {
   public:
     void consume(const int16_t* stereo, size_t frames, double rate) override {
-        if (rate != rate_) flush();
         rate_ = rate;
         samples_.insert(samples_.end(), stereo, stereo + frames * 2);
     }

@@ -61,7 +61,7 @@ async function waitFor(what, condition, timeoutMs = 15000) {
 
 async function picture() {
   const frame = await page.evaluate(() => {
-    const canvas = document.getElementById('frame');
+    const canvas = document.getElementById('screen');
     const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     return { width: canvas.width, height: canvas.height, pixels: Array.from(pixels) };
   });
