@@ -78,7 +78,9 @@ async function cpuPerFrame(browser, page, action) {
     return { processes, mainThreads, retrace: await page.evaluate(() => window.tamek2.status().retrace) };
   };
   const before = await sample();
+  const startMs = Date.now();
   await action();
+  const seconds = (Date.now() - startMs) / 1000;
   const after = await sample();
   const cpu = (process) => process.cpuTime - (before.processes.find((p) => p.id === process.id)?.cpuTime ?? 0);
   const renderers = after.processes.filter((p) => p.type === 'renderer');
@@ -86,6 +88,7 @@ async function cpuPerFrame(browser, page, action) {
   const frames = after.retrace - before.retrace;
   return {
     frames,
+    seconds,
     mainThread: (after.mainThreads[renderer.id] - before.mainThreads[renderer.id]) / frames,
     renderer: cpu(renderer) / frames,
     all: after.processes.reduce((sum, process) => sum + cpu(process), 0) / frames,
@@ -114,8 +117,9 @@ try {
   await waitFor(page, () => window.tamek2?.status().overlay === 'start');
   await page.mouse.click(400, 300);
   await sleep(1000);
+  // Each scene: what leads to it, then what is measured.
   const scenes = [
-    ['intro', () => sleep(measureMs)],
+    ['intro', async () => {}, () => sleep(measureMs)],
     ['contents scrolling', async () => {
       // ESC counts while an intro page rests: held until the magazine's mode shows.
       await page.keyboard.down('Escape');
@@ -123,14 +127,16 @@ try {
       await page.keyboard.up('Escape');
       await sleep(3000);
       await page.keyboard.down('ArrowDown');
-      await sleep(measureMs);
+    }, () => sleep(measureMs)],
+    ['contents at rest', async () => {
       await page.keyboard.up('ArrowDown');
-    }],
-    ['contents at rest', () => sleep(measureMs)],
+      await sleep(1000);
+    }, () => sleep(measureMs)],
   ];
-  for (const [scene, action] of scenes) {
+  for (const [scene, setUp, action] of scenes) {
+    await setUp();
     const cpu = await cpuPerFrame(browser, page, action);
-    const how = `${cpu.frames} frames in ${measureMs / 1000} s, music playing`;
+    const how = `${cpu.frames} frames in ${cpu.seconds.toFixed(0)} s, music playing`;
     row(`CPU per frame, ${scene}, main thread`, `${(cpu.mainThread * 1000).toFixed(2)} ms`, `${how}; goal: under 2 ms`);
     row(`CPU per frame, ${scene}, page's process`, `${(cpu.renderer * 1000).toFixed(2)} ms`, `${how}, all its threads`);
     row(`CPU per frame, ${scene}, all of Chromium`, `${(cpu.all * 1000).toFixed(2)} ms`, `${how}, every process`);
