@@ -3,7 +3,6 @@
 export class Overlay {
   constructor(element) {
     this.element = element;
-    this.title = element.querySelector('.title');
     this.text = element.querySelector('.text');
     this.detail = element.querySelector('.detail');
   }
