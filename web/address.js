@@ -1,5 +1,6 @@
 // The page's address as the program's command line: "?n" or "?4" are DOS switches, as typed after
-// the program's name; "port=240" and "memory=512" are the host's --gus-port and --memory. The
+// the program's name; "port=240" puts the card at 240h (--gus-port) and gives the program the
+// switch that makes it look there ("4"); "memory=512" is the host's --memory. The
 // deterministic mode ("?deterministic&keys=run.keys&frames=900&shots=100,500") runs on a virtual
 // clock with a key script instead of the keyboard, keeps the pictures of the retraces in shots= and
 // ends after the frame count.
@@ -23,6 +24,7 @@ export function readAddress(search) {
       else fail();
     } else if (Object.hasOwn(hostOptions, name)) {
       settings.lines.push(`${hostOptions[name]}=${value}`);
+      if (name === 'port' && /^2[0-6]0$/.test(value)) settings.lines.push(value[1]);
     } else if (value === '' && name !== '' && !name.startsWith('-')) {
       settings.lines.push(name);
     } else {

@@ -1,8 +1,8 @@
 // The page as a reader meets it, paced by the wall clock: "click to start", the intro, ESC in a
 // pause, the contents page, Down, Up, Enter, Right, ESC, Alt+Enter, F1, a lost focus, ESC to the end
-// screen, a new start by a key and a dropped module; the sound running and not silent, and nothing
-// wrong in the console. Each picture at rest must equal the headless host's for the same keys.
-// With TAMEK2_WEB_SHOTS set to a folder, screenshots of the page are saved there.
+// screen, a new start by a key and a dropped module; the sound running and not silent, the address's
+// switches, and nothing wrong in the console. Each picture at rest must equal the headless host's
+// for the same keys. With TAMEK2_WEB_SHOTS set to a folder, screenshots of the page are saved there.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -188,6 +188,21 @@ test('a key starts the magazine again, and a dropped module replaces the music',
   await waitFor('the notice', () => page.evaluate(() => !document.getElementById('notice').hidden));
   await sleep(500);
   assert.ok((await framesToTheEnd()) < 48, 'the dropped 8-channel module was playing');
+});
+
+test('the switches in the address reach the program', async () => {
+  for (const [search, sound] of [['?n', false], ['?4', false], ['?port=240', true]]) {
+    const opened = await openPage(browser, site.address + search);
+    await opened.page.waitForFunction(() => window.tamek2?.status().overlay === 'start');
+    await opened.page.mouse.click(480, 360);
+    let loudest = 0;
+    for (const end = Date.now() + 2000; Date.now() < end; await sleep(100)) {
+      loudest = Math.max(loudest, await opened.page.evaluate(() => window.tamek2.status().level));
+    }
+    assert.equal(loudest > 0.001, sound, `${search}: loudest ${loudest}`);
+    messages.push(...opened.messages);
+    await opened.page.close();
+  }
 });
 
 test('the console shows no error', () => {

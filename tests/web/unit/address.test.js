@@ -7,8 +7,10 @@ test('switches and host settings become the lines of a command line', () => {
     ['', []],
     ['?n', ['n']],
     ['?n&4', ['n', '4']],
-    ['?port=240', ['--gus-port=240']],
-    ['?port=240&4', ['--gus-port=240', '4']],
+    ['?4', ['4']], // the program looks at 240h, the card stays at 220h: no music, as on DOS
+    ['?port=240', ['--gus-port=240', '4']],
+    ['?port=200', ['--gus-port=200', '0']],
+    ['?port=270', ['--gus-port=270']], // no switch for it: the host's parser refuses the port
     ['?memory=512', ['--memory=512']],
     ['?port=', ['--gus-port=']], // the host's parser reports the missing value
   ]) {
