@@ -1,7 +1,7 @@
 # The web host and its page: tamek2.js and tamek2.wasm, the page's files from web/ and the issue's
 # three data files, all in TAMEK2_WEB_SITE, ready to be served as they are.
 add_executable(tamek2_web
-  src/host/dom_keymap.cpp src/host/key_script.cpp src/host/options.cpp src/host/picture.cpp
+  src/host/dom_keymap.cpp src/host/gus_port.cpp src/host/key_script.cpp src/host/options.cpp src/host/picture.cpp
   src/host/program_runner.cpp src/host/scan_codes.cpp src/host/web_host.cpp src/host/web_keys.cpp)
 target_link_libraries(tamek2_web PRIVATE tamek2_program)
 set_target_properties(tamek2_web PROPERTIES
