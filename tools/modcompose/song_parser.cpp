@@ -237,8 +237,9 @@ void SongParser::ResolveOrder(int lastLine) {
     }
     std::vector<bool> used(song_.patterns.size(), false);
     for (const auto& [name, line] : orderNames_) {
-        const auto match = std::find_if(song_.patterns.begin(), song_.patterns.end(),
-                                        [&](const Pattern& pattern) { return pattern.name == name; });
+        const auto match =
+            std::find_if(song_.patterns.begin(), song_.patterns.end(),
+                         [&wanted = name](const Pattern& pattern) { return pattern.name == wanted; });
         if (match == song_.patterns.end())
             throw SongError(line, "order names unknown pattern '" + name + "'");
         const int number = static_cast<int>(match - song_.patterns.begin());
