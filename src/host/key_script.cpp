@@ -72,7 +72,14 @@ std::string RawKeyLine(uint64_t retrace, const std::vector<uint8_t>& bytes) {
     return line + '\n';
 }
 
+// A directory or a device would read as an empty script, or never end.
 bool KeyScript::load(const std::filesystem::path& file, std::string& error) {
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::status(file, ignored);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = "key script " + file.string() + " is not a regular file";
+        return false;
+    }
     std::ifstream input(file);
     if (!input) {
         error = "cannot read key script " + file.string();

@@ -66,6 +66,20 @@ TEST(KeyScript, MalformedLinesAreReportedWithTheirNumber) {
     }
 }
 
+// A folder or a device would read as an empty script (or one that never ends).
+TEST(KeyScript, OnlyARegularFileIsLoaded) {
+    for (const char* file : {"/tmp", "/dev/null"}) {
+        host::KeyScript script;
+        std::string error;
+        EXPECT_FALSE(script.load(file, error)) << file;
+        EXPECT_NE(error.find("is not a regular file"), std::string::npos) << error;
+    }
+    host::KeyScript script;
+    std::string error;
+    EXPECT_FALSE(script.load("/nonexistent/keys.txt", error));
+    EXPECT_NE(error.find("cannot read key script /nonexistent/keys.txt"), std::string::npos) << error;
+}
+
 TEST(SdlKeymap, GreyKeysCarryThePrefixAndKeypadKeysDoNot) {
     EXPECT_TRUE(host::ScanCodeForSdl(SDL_SCANCODE_UP)->extended);
     EXPECT_FALSE(host::ScanCodeForSdl(SDL_SCANCODE_KP_8)->extended);
