@@ -2,8 +2,8 @@
 
 #include "host/key_script.h"
 #include "host/program_runner.h"
-#include "host/retrace_recorder.h"
-#include "host/wav_writer.h"
+#include "host/run_outputs.h"
+#include "host/run_signals.h"
 #include "pc/program_exit.h"
 
 namespace host {
@@ -11,19 +11,19 @@ namespace {
 
 class HeadlessRetraces : public pc::RetraceListener {
   public:
-    HeadlessRetraces(pc::Machine& machine, const KeyScript& keys, RetraceRecorder& recorder)
-        : machine_(machine), keys_(keys), recorder_(recorder) {}
+    HeadlessRetraces(pc::Machine& machine, const KeyScript& keys, RunOutputs& outputs)
+        : machine_(machine), keys_(keys), outputs_(outputs) {}
 
     void onRetrace(uint64_t retrace) override {
-        recorder_.record(machine_.vga.shownFrame(), retrace);
+        outputs_.record(machine_.vga.shownFrame(), retrace);
         for (const uint8_t byte : keys_.bytesFor(retrace)) machine_.keyboard.send(byte);
-        if (recorder_.isLastRetrace(retrace)) throw pc::ProgramExit{0};
+        if (outputs_.runMustEnd(retrace)) throw pc::ProgramExit{0};
     }
 
   private:
     pc::Machine& machine_;
     const KeyScript& keys_;
-    RetraceRecorder& recorder_;
+    RunOutputs& outputs_;
 };
 
 }  // namespace
@@ -32,24 +32,19 @@ int RunHeadless(const HostOptions& options) {
     KeyScript keys;
     std::string error;
     if (!options.keyScript.empty() && !keys.load(options.keyScript, error)) return Fail(error);
-    RetraceRecorder recorder(options);
-    if (!recorder.open(error)) return Fail(error);
+    const RunSignals signals;
+    RunOutputs outputs(options);
+    if (!outputs.open(error)) return Fail(error);
 
     pc::Machine machine(MachineConfigFor(options));
-    WavWriter wav;
-    if (!options.wavFile.empty()) {
-        if (!wav.open(options.wavFile)) return Fail("cannot write " + options.wavFile.string());
-        machine.sound.setSink(&wav);
-    }
-    HeadlessRetraces retraces(machine, keys, recorder);
+    machine.sound.setSink(outputs.wav());
+    HeadlessRetraces retraces(machine, keys, outputs);
     machine.setRetraceListener(&retraces);
 
     pc::CurrentMachine current(machine);
     const int returnCode = RunProgram(machine);
     machine.sound.setSink(nullptr);
-    if (!options.wavFile.empty() && !wav.finish()) return Fail("cannot write " + options.wavFile.string());
-    if (!recorder.problems().empty()) return Fail(recorder.problems());
-    return returnCode;
+    return outputs.finish(returnCode);
 }
 
 }  // namespace host

@@ -4,17 +4,17 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 #include <set>
 #include <thread>
 
-#include "host/key_script.h"
+#include "host/exit_during_run.h"
 #include "host/live_audio.h"
 #include "host/live_window.h"
 #include "host/program_runner.h"
-#include "host/retrace_recorder.h"
+#include "host/run_outputs.h"
+#include "host/run_signals.h"
 #include "host/sdl_keymap.h"
-#include "host/wav_writer.h"
 #include "pc/program_exit.h"
 
 namespace host {
@@ -26,22 +26,22 @@ constexpr auto kLargestLag = std::chrono::milliseconds(100);
 // At every retrace: show the frame, take the host's events, and wait until the frame's time.
 class LiveRetraces : public pc::RetraceListener {
   public:
-    LiveRetraces(pc::Machine& machine, LiveWindow& window, RetraceRecorder& recorder, std::FILE* keyLog)
-        : machine_(machine), window_(window), recorder_(recorder), keyLog_(keyLog), start_(Clock::now()) {}
+    LiveRetraces(pc::Machine& machine, LiveWindow& window, RunOutputs& outputs)
+        : machine_(machine), window_(window), outputs_(outputs), start_(Clock::now()) {}
 
     void onRetrace(uint64_t retrace) override {
         retrace_ = retrace;
         const pc::DisplayImage& frame = machine_.vga.shownFrame();
-        recorder_.record(frame, retrace);
+        outputs_.record(frame, retrace);
         window_.show(frame);
         pumpEvents();
-        if (recorder_.isLastRetrace(retrace)) throw pc::ProgramExit{0};
+        if (outputs_.runMustEnd(retrace)) throw pc::ProgramExit{0};
         pace();
     }
 
   private:
     void send(const std::vector<uint8_t>& bytes) {
-        if (keyLog_) std::fputs(RawKeyLine(retrace_, bytes).c_str(), keyLog_);
+        outputs_.logKeys(retrace_, bytes);
         for (const uint8_t byte : bytes) machine_.keyboard.send(byte);
     }
 
@@ -99,74 +99,75 @@ class LiveRetraces : public pc::RetraceListener {
 
     pc::Machine& machine_;
     LiveWindow& window_;
-    RetraceRecorder& recorder_;
-    std::FILE* keyLog_;
+    RunOutputs& outputs_;
     uint64_t retrace_ = 0;
     Clock::time_point start_;
     std::set<SDL_Scancode> held_;
     std::set<SDL_Scancode> swallowed_;
 };
 
-class KeyLog {
-  public:
-    bool open(const std::filesystem::path& file) {
-        file_ = file.empty() ? nullptr : std::fopen(file.c_str(), "w");
-        return file.empty() || file_;
-    }
-    ~KeyLog() {
-        if (file_) std::fclose(file_);
-    }
-    std::FILE* file() const { return file_; }
-
-  private:
-    std::FILE* file_ = nullptr;
-};
-
+// SDL's own signal handlers are left out: SIGINT and SIGTERM are the run's. Sound starts
+// separately, so that a machine without it still gets the window.
 class SdlSession {
   public:
-    SdlSession() : ok_(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) == 0) {}
+    SdlSession() {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
     ~SdlSession() { SDL_Quit(); }
     bool ok() const { return ok_; }
+    bool startAudio() { return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
 
   private:
-    bool ok_;
+    bool ok_ = false;
 };
+
+// Without a display SDL falls back to a video driver that shows nothing; only one asked for by name
+// (SDL_VIDEODRIVER) is taken. Empty when there is a display.
+std::string NoDisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (std::getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy")) return "";
+    return "no display to open a window on (SDL chose its " + driver +
+           " driver); run with --headless, or under xvfb-run";
+}
 
 }  // namespace
 
 int RunLive(const HostOptions& options) {
+    const RunSignals signals;
     SdlSession sdl;
     if (!sdl.ok()) return Fail(std::string("cannot start SDL: ") + SDL_GetError());
+    if (const std::string problem = NoDisplay(); !problem.empty()) return Fail(problem);
     std::string error;
     LiveWindow window;
     if (!window.open(options.scale, options.fullscreen, error)) return Fail(error);
-    RetraceRecorder recorder(options);
-    if (!recorder.open(error)) return Fail(error);
-    WavWriter wav;
-    if (!options.wavFile.empty() && !wav.open(options.wavFile))
-        return Fail("cannot write " + options.wavFile.string());
-    KeyLog keyLog;
-    if (!keyLog.open(options.recordKeys)) return Fail("cannot write " + options.recordKeys.string());
+    RunOutputs outputs(options);
+    if (!outputs.open(error)) return Fail(error);
 
     LiveAudio audio;
-    const bool haveAudio = audio.open();
+    const bool haveAudio = sdl.startAudio() && audio.open();
     if (!haveAudio) std::fprintf(stderr, "tamek2: no sound device (%s); playing silently\n", SDL_GetError());
 
     pc::MachineConfig config = MachineConfigFor(options);
     config.soundFollowsForeground = !haveAudio;
     pc::Machine machine(config);
-    if (!haveAudio && !options.wavFile.empty()) machine.sound.setSink(&wav);
-    LiveRetraces retraces(machine, window, recorder, keyLog.file());
+    if (!haveAudio) machine.sound.setSink(outputs.wav());
+    LiveRetraces retraces(machine, window, outputs);
     machine.setRetraceListener(&retraces);
+    const auto stopSound = [&] {
+        audio.close();
+        machine.sound.setSink(nullptr);
+    };
+    const ExitDuringRun exitDuringRun([&] {
+        stopSound();
+        outputs.finish(kHostFailed);
+    });
 
     pc::CurrentMachine current(machine);
-    if (haveAudio) audio.start(machine.sound, options.wavFile.empty() ? nullptr : &wav);
+    if (haveAudio) audio.start(machine.sound, outputs.wav());
     const int returnCode = RunProgram(machine);
-    audio.close();
-    machine.sound.setSink(nullptr);
-    if (!options.wavFile.empty() && !wav.finish()) return Fail("cannot write " + options.wavFile.string());
-    if (!recorder.problems().empty()) return Fail(recorder.problems());
-    return returnCode;
+    stopSound();
+    return outputs.finish(returnCode);
 }
 
 }  // namespace host

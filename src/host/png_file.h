@@ -1,11 +1,13 @@
-// Writing a picture as an 8-bit RGB PNG file.
+// A picture as the bytes of an 8-bit RGB PNG file.
 #pragma once
-#include <filesystem>
+#include <cstdint>
+#include <vector>
 
 #include "host/picture.h"
 
 namespace host {
 
-bool WritePng(const std::filesystem::path& file, const RgbPicture& picture);
+// Empty when libpng could not encode it.
+std::vector<uint8_t> EncodePng(const RgbPicture& picture);
 
 }  // namespace host

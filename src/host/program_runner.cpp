@@ -29,7 +29,7 @@ int RunProgram(pc::Machine& machine) {
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "tamek2: %s\n", message.c_str());
-    return 2;
+    return kHostFailed;
 }
 
 }  // namespace host

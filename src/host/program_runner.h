@@ -13,7 +13,10 @@ pc::MachineConfig MachineConfigFor(const HostOptions& options);
 // `machine` must be current. Resets the program's globals, runs it and returns its return code.
 int RunProgram(pc::Machine& machine);
 
-// Prints the message on standard error and returns 2, the return code of a host failure.
+// The return code of a host failure: a bad option, a file it cannot write, no display.
+constexpr int kHostFailed = 2;
+
+// Prints the message on standard error and returns kHostFailed.
 int Fail(const std::string& message);
 
 }  // namespace host

@@ -25,24 +25,46 @@ std::string TraceLine(uint64_t retrace, const pc::DisplayImage& image) {
 
 RetraceRecorder::RetraceRecorder(const HostOptions& options) : options_(options) {}
 
-RetraceRecorder::~RetraceRecorder() {
-    if (trace_) std::fclose(trace_);
-}
-
 bool RetraceRecorder::open(std::string& error) {
-    if (options_.traceFile.empty()) return true;
-    trace_ = std::fopen(options_.traceFile.c_str(), "w");
-    if (!trace_) error = "cannot write " + options_.traceFile.string();
-    return trace_ != nullptr;
+    if (options_.traceFile.empty() || trace_.open(options_.traceFile)) return true;
+    error = trace_.error();
+    return false;
 }
 
 void RetraceRecorder::record(const pc::DisplayImage& frame, uint64_t retrace) {
-    if (trace_) std::fputs(TraceLine(retrace, frame).c_str(), trace_);
+    lastRecorded_ = retrace;
+    trace_.write(TraceLine(retrace, frame));
     for (const ScreenshotRequest& request : options_.screenshots) {
-        if (request.retrace == retrace && !WritePng(request.file, MakeScreenshot(frame))) {
-            problems_ += "cannot write " + request.file.string() + "\n";
+        if (request.retrace == retrace) saveScreenshot(frame, request.file);
+    }
+}
+
+void RetraceRecorder::saveScreenshot(const pc::DisplayImage& frame, const std::filesystem::path& file) {
+    const std::vector<uint8_t> png = EncodePng(MakeScreenshot(frame));
+    if (png.empty()) {
+        writeErrors_ += "cannot make the PNG picture for " + file.string() + "\n";
+        return;
+    }
+    OutputFile out;
+    if (out.open(file)) out.write(png.data(), png.size());
+    if (!out.close()) writeErrors_ += out.error() + "\n";
+}
+
+std::string RetraceRecorder::finish() {
+    if (trace_.isOpen() && !trace_.close()) writeErrors_ += trace_.error() + "\n";
+    return writeErrors_;
+}
+
+std::string RetraceRecorder::screenshotsNotTaken() const {
+    std::string missing;
+    for (const ScreenshotRequest& request : options_.screenshots) {
+        if (request.retrace > lastRecorded_) {
+            missing += "no screenshot " + request.file.string() + ": the run ended at retrace " +
+                       std::to_string(lastRecorded_) + ", before retrace " + std::to_string(request.retrace) +
+                       "\n";
         }
     }
+    return missing;
 }
 
 }  // namespace host

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +97,100 @@ TEST_F(Hosts, HeadlessRefusesAMalformedKeyScriptWithoutRunning) {
     options.keyScript = folder / "keys.txt";
     std::ofstream(options.keyScript) << "1 press esc\n";
     EXPECT_EQ(host::RunHeadless(options), 2);
+}
+
+// The sound's length by the WAV header's data size: 80 header bytes, 4 bytes a frame, the rate at 60.
+double WavSeconds(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    uint8_t header[80] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto field = [&](int at) {
+        return uint32_t{header[at]} | uint32_t{header[at + 1]} << 8 | uint32_t{header[at + 2]} << 16 |
+               uint32_t{header[at + 3]} << 24;
+    };
+    return field(60) == 0 ? 0 : field(76) / 4.0 / field(60);
+}
+
+// A write error is reported with the file and its cause, and the run ends at the retrace after it:
+// well before the 3000 frames (43 s of the intro) asked for.
+TEST_F(Hosts, AnOutputThatCannotBeWrittenEndsTheRunWithTheHostsCode) {
+    const fs::path full = "/dev/full";
+    for (const std::string unwritable : {"trace", "wav", "screenshot"}) {
+        const auto aimed = [&](const char* output) { return unwritable == output; };
+        host::HostOptions run = options;
+        run.headless = true;
+        run.commandTail = "";
+        run.lastRetrace = 3000;
+        run.traceFile = aimed("trace") ? full : folder / "t.txt";
+        run.wavFile = aimed("wav") ? full : folder / "a.wav";
+        if (aimed("screenshot")) run.screenshots.push_back({5, full});
+        testing::internal::CaptureStderr();
+        const int code = host::RunHeadless(run);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 2) << unwritable;
+        EXPECT_NE(errors.find("cannot write /dev/full: No space left on device"), std::string::npos)
+            << unwritable << ": " << errors;
+        if (aimed("trace")) {
+            EXPECT_LT(WavSeconds(run.wavFile), 2.0) << unwritable;
+        } else {
+            EXPECT_LT(lines(run.traceFile).size(), 150u) << unwritable;
+        }
+    }
+}
+
+TEST_F(Hosts, AScreenshotAfterTheProgramsEndIsReported) {
+    options.headless = true;
+    options.keyScript = folder / "keys.txt";
+    std::ofstream(options.keyScript) << "1 down esc\n";
+    options.screenshots.push_back({100000, folder / "late.png"});
+    testing::internal::CaptureStderr();
+    const int code = host::RunHeadless(options);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(errors.find("no screenshot " + (folder / "late.png").string()), std::string::npos) << errors;
+    EXPECT_FALSE(fs::exists(folder / "late.png"));
+}
+
+// Sets an environment variable, or unsets it for null, for one test; puts it back afterwards.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// Without a display SDL would pick a driver that shows nothing and run unseen.
+TEST_F(Hosts, LiveRefusesToRunWithoutADisplay) {
+    const ScopedVariable display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
+        driver("SDL_VIDEODRIVER", nullptr);
+    options.lastRetrace = 5;
+    testing::internal::CaptureStderr();
+    const int code = host::RunLive(options);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(errors.find("no display"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("--headless"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("xvfb-run"), std::string::npos) << errors;
+}
+
+TEST_F(Hosts, LivePlaysSilentlyWhenTheSoundDriverCannotBeOpened) {
+    const ScopedVariable driver("SDL_AUDIODRIVER", "nonesuch");
+    options.lastRetrace = 20;
+    options.traceFile = folder / "live.txt";
+    options.commandTail = "";
+    testing::internal::CaptureStderr();
+    const int code = host::RunLive(options);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(errors.find("playing silently"), std::string::npos) << errors;
+    EXPECT_EQ(lines(options.traceFile).size(), 20u);
 }
 
 // Under SDL's dummy video and audio drivers: the window, the audio thread running the timer, frames
