@@ -11,6 +11,13 @@
 namespace host {
 namespace {
 
+// Numbers are bounded to what makes sense: ten million frames are about 40 hours of the intro's
+// 70 Hz; a window sixteen times 640 x 480 fills the largest displays.
+constexpr uint64_t kMostFrames = 10'000'000;
+constexpr int kLargestScale = 16;
+constexpr uint32_t kLeastMemoryKb = 64;
+constexpr uint32_t kMostMemoryKb = 1024;
+
 template <typename Number>
 bool ParseNumber(const std::string& text, Number& value) {
     const char* begin = text.data();
@@ -19,61 +26,72 @@ bool ParseNumber(const std::string& text, Number& value) {
     return begin != end && result.ec == std::errc() && result.ptr == end;
 }
 
-using ValueHandler = std::function<bool(const std::string& value, HostOptions& options)>;
+template <typename Number>
+std::string WholeNumberFrom(Number lowest, Number highest) {
+    return "a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest);
+}
+
+// Empty when `text` is a whole number from `lowest` to `highest`; else what it should be.
+template <typename Number>
+std::string ReadBounded(const std::string& text, Number lowest, Number highest, Number& value) {
+    Number read{};
+    if (!ParseNumber(text, read) || read < lowest || read > highest) return WholeNumberFrom(lowest, highest);
+    value = read;
+    return "";
+}
+
+std::string NotEmpty(const std::string& value, std::filesystem::path& path, const char* what) {
+    path = value;
+    return value.empty() ? what : "";
+}
+
+// Each returns empty for a good value, else what the value should be.
+using ValueHandler = std::function<std::string(const std::string& value, HostOptions& options)>;
 
 const std::map<std::string, ValueHandler>& ValueOptions() {
     static const std::map<std::string, ValueHandler> handlers = {
         {"--data",
          [](const std::string& v, HostOptions& o) {
-             o.dataDirectory = v;
              o.dataDirectoryGiven = true;
-             return !v.empty();
+             return NotEmpty(v, o.dataDirectory, "a folder");
          }},
         {"--frames",
          [](const std::string& v, HostOptions& o) {
              uint64_t n = 0;
-             if (!ParseNumber(v, n) || n == 0) return false;
-             o.lastRetrace = n;
-             return true;
+             const std::string expected = ReadBounded<uint64_t>(v, 1, kMostFrames, n);
+             if (expected.empty()) o.lastRetrace = n;
+             return expected;
          }},
-        {"--keys",
-         [](const std::string& v, HostOptions& o) {
-             o.keyScript = v;
-             return !v.empty();
-         }},
+        {"--keys", [](const std::string& v, HostOptions& o) { return NotEmpty(v, o.keyScript, "a file"); }},
         {"--record-keys",
-         [](const std::string& v, HostOptions& o) {
-             o.recordKeys = v;
-             return !v.empty();
-         }},
+         [](const std::string& v, HostOptions& o) { return NotEmpty(v, o.recordKeys, "a file"); }},
         {"--screenshot",
          [](const std::string& v, HostOptions& o) {
              const size_t colon = v.find(':');
              uint64_t n = 0;
-             if (colon == std::string::npos || !ParseNumber(v.substr(0, colon), n) || n == 0) return false;
+             if (colon == std::string::npos || colon + 1 == v.size() ||
+                 !ReadBounded<uint64_t>(v.substr(0, colon), 1, kMostFrames, n).empty()) {
+                 return "N:FILE.png, N " + WholeNumberFrom<uint64_t>(1, kMostFrames);
+             }
              o.screenshots.push_back({n, v.substr(colon + 1)});
-             return colon + 1 < v.size();
+             return std::string();
          }},
-        {"--trace",
-         [](const std::string& v, HostOptions& o) {
-             o.traceFile = v;
-             return !v.empty();
-         }},
-        {"--wav",
-         [](const std::string& v, HostOptions& o) {
-             o.wavFile = v;
-             return !v.empty();
-         }},
+        {"--trace", [](const std::string& v, HostOptions& o) { return NotEmpty(v, o.traceFile, "a file"); }},
+        {"--wav", [](const std::string& v, HostOptions& o) { return NotEmpty(v, o.wavFile, "a file"); }},
         {"--scale",
-         [](const std::string& v, HostOptions& o) { return ParseNumber(v, o.scale) && o.scale >= 1; }},
+         [](const std::string& v, HostOptions& o) { return ReadBounded(v, 1, kLargestScale, o.scale); }},
         {"--memory",
          [](const std::string& v, HostOptions& o) {
              uint32_t kb = 0;
-             if (!ParseNumber(v, kb) || kb < 64 || kb > 1024) return false;
+             const std::string expected = ReadBounded(v, kLeastMemoryKb, kMostMemoryKb, kb);
+             if (!expected.empty()) return expected + " (KB)";
              o.memoryBytes = kb * 1024;
-             return true;
+             return expected;
          }},
-        {"--gus-port", [](const std::string& v, HostOptions& o) { return ParseGusPort(v, o.gusPort); }},
+        {"--gus-port",
+         [](const std::string& v, HostOptions& o) {
+             return ParseGusPort(v, o.gusPort) ? "" : "200h, 210h, ... 260h, written 220, 220h or 0x220";
+         }},
     };
     return handlers;
 }
@@ -86,6 +104,19 @@ const std::map<std::string, std::function<void(HostOptions&)>>& FlagOptions() {
         {"--version", [](HostOptions& o) { o.version = true; }},
     };
     return flags;
+}
+
+// A screenshot after the last frame could never be taken.
+bool ScreenshotsWithinTheRun(const HostOptions& options, std::string& error) {
+    for (const ScreenshotRequest& request : options.screenshots) {
+        if (options.lastRetrace && request.retrace > *options.lastRetrace) {
+            error = "--screenshot " + std::to_string(request.retrace) + ":" + request.file.string() +
+                    " comes after the run's last frame (--frames " + std::to_string(*options.lastRetrace) +
+                    "); it cannot be taken";
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -121,13 +152,13 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options, s
             }
             value = argv[++i];
         }
-        if (!handler->second(value, options)) {
-            error = "bad value for " + argument + ": " + value;
+        if (const std::string expected = handler->second(value, options); !expected.empty()) {
+            error = "bad value for " + argument + ": '" + value + "' (give " + expected + ")";
             return false;
         }
     }
     options.commandTail = tail.substr(0, pc::Dos::kMaxTailLength);
-    return true;
+    return ScreenshotsWithinTheRun(options, error);
 }
 
 std::filesystem::path ChooseDataDirectory(const HostOptions& options, const std::filesystem::path& program) {
@@ -152,6 +183,7 @@ std::string HostUsage() {
            "                   current folder, or the data folder beside the program)\n"
            "  --headless       run without window or sound device, on a virtual clock\n"
            "  --frames N       end the run after retrace N, as if the window were closed\n"
+           "                   (1 .. 10000000)\n"
            "  --keys FILE      headless: key script, one event a line:\n"
            "                     FRAME down KEY | FRAME up KEY | FRAME raw HEX...   (# starts a comment)\n"
            "                   KEY: esc enter kpenter f1 f2 up down left right kp8 kp2 kp4 kp6 space,\n"
@@ -160,12 +192,17 @@ std::string HostUsage() {
            "                   --keys replays headless frame for frame\n"
            "  --screenshot N:FILE.png   save the displayed image at retrace N (repeatable)\n"
            "  --trace FILE     one line per retrace: frame= hz= start= split= dac= screen=\n"
-           "  --wav FILE       record the sound card's output (16-bit stereo at the card's rate)\n"
-           "  --scale N        window size, N x 640 x 480\n"
+           "  --wav FILE       record the sound card's output (16-bit stereo at the card's rate;\n"
+           "                   RF64 past 4 GiB)\n"
+           "  --scale N        window size, N x 640 x 480 (1 .. 16)\n"
            "  --fullscreen     start in full screen (Alt+Enter toggles it)\n"
            "  --memory KB      conventional memory, 64 .. 1024 KB (default 640)\n"
            "  --gus-port P     where the UltraSound answers, 200h .. 260h (default 220h)\n"
-           "  --help, --version\n";
+           "  --help, --version\n"
+           "\n"
+           "Return codes: 0 a normal end (also --frames), 1 the program's own failure, 2 the host's\n"
+           "(a bad option, a file it cannot write, no display), 130 or 143 stopped by SIGINT or SIGTERM\n"
+           "(the files are finished first).\n";
 }
 
 }  // namespace host

@@ -52,22 +52,64 @@ TEST(HostOptions, ValuesAreReadAsTheirKind) {
     EXPECT_TRUE(options.fullscreen);
 }
 
+struct RefusedCase {
+    std::vector<const char*> arguments;
+    const char* message;  // found in the error
+};
+
+// Numbers are refused outside their range, and the message gives the range.
 TEST(HostOptions, MistakesAreRefusedWithAMessage) {
-    for (const std::vector<const char*>& arguments : {std::vector<const char*>{"--nonsense"},
-                                                      {"--frames"},
-                                                      {"--frames", "0"},
-                                                      {"--frames", "x"},
-                                                      {"--gus-port", "225"},
-                                                      {"--gus-port", "280"},
-                                                      {"--screenshot", "5"},
-                                                      {"--screenshot", "x:a.png"},
-                                                      {"--memory", "10"},
-                                                      {"--headless=1"}}) {
+    const std::vector<RefusedCase> cases = {
+        {{"--nonsense"}, "unknown option --nonsense"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--headless=1"}, "unknown option --headless"},
+        {{"--frames", "0"}, "from 1 to 10000000"},
+        {{"--frames", "x"}, "from 1 to 10000000"},
+        {{"--frames", "10000001"}, "from 1 to 10000000"},
+        {{"--frames", "18446744073709551616"}, "from 1 to 10000000"},
+        {{"--frames", "-1"}, "from 1 to 10000000"},
+        {{"--scale", "0"}, "from 1 to 16"},
+        {{"--scale", "17"}, "from 1 to 16"},
+        {{"--scale", "3355444"}, "from 1 to 16"},
+        {{"--scale", "99999999999"}, "from 1 to 16"},
+        {{"--memory", "10"}, "from 64 to 1024"},
+        {{"--memory", "1025"}, "from 64 to 1024"},
+        {{"--memory", "4194305"}, "from 64 to 1024"},
+        {{"--gus-port", "225"}, "200h"},
+        {{"--gus-port", "280"}, "200h"},
+        {{"--screenshot", "5"}, "N:FILE.png"},
+        {{"--screenshot", "5:"}, "N:FILE.png"},
+        {{"--screenshot", "x:a.png"}, "N:FILE.png"},
+        {{"--screenshot", "0:a.png"}, "from 1 to 10000000"},
+        {{"--screenshot", "10000001:a.png"}, "from 1 to 10000000"},
+        {{"--frames", "200", "--screenshot", "201:a.png"}, "after the run's last frame (--frames 200)"},
+        {{"--screenshot", "201:a.png", "--frames", "200"}, "after the run's last frame (--frames 200)"},
+        {{"--trace="}, "bad value for --trace"},
+    };
+    for (const RefusedCase& c : cases) {
         host::HostOptions options;
         std::string error;
-        EXPECT_FALSE(Parse(arguments, options, error)) << arguments[0];
-        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(Parse(c.arguments, options, error)) << c.arguments.back();
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.arguments.back() << ": " << error;
     }
+}
+
+TEST(HostOptions, TheRangesIncludeTheirEnds) {
+    host::HostOptions highest;
+    std::string error;
+    ASSERT_TRUE(
+        Parse({"--frames", "10000000", "--scale", "16", "--memory", "1024", "--screenshot", "10000000:a.png"},
+              highest, error))
+        << error;
+    EXPECT_EQ(highest.lastRetrace, 10000000u);
+    EXPECT_EQ(highest.scale, 16);
+    EXPECT_EQ(highest.memoryBytes, 1024u * 1024);
+    host::HostOptions lowest;
+    ASSERT_TRUE(
+        Parse({"--frames", "1", "--scale", "1", "--memory", "64", "--screenshot", "1:a.png"}, lowest, error))
+        << error;
+    EXPECT_EQ(lowest.scale, 1);
+    EXPECT_EQ(lowest.memoryBytes, 64u * 1024);
 }
 
 TEST(HostOptions, UsageExplainsEveryOption) {
