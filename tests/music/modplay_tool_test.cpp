@@ -94,6 +94,16 @@ TEST_F(ModplayToolTest, EndsWithTheCodeItsUsageGives) {
         {"a port off the card's list", "song.mod --wav a.wav --gus-port 225", 2, "", "bad --gus-port 225"},
         {"an unknown option", "song.mod --loud 3", 2, "", "unknown option --loud"},
         {"a WAV that cannot be written", "song.mod --wav absent/a.wav", 2, "", "cannot write absent/a.wav"},
+        {"a full disk under the WAV", "song.mod --seconds 0.2 --wav /dev/full", 2, "",
+         "cannot write /dev/full: No space left on device"},
+        {"a full disk under the trace", "song.mod --seconds 0.2 --wav a.wav --trace /dev/full", 2, "",
+         "cannot write /dev/full: No space left on device"},
+        {"no time", "song.mod --seconds 0 --wav a.wav", 2, "", "at most 86400, a day"},
+        {"a day and a second", "song.mod --seconds 86401 --wav a.wav", 2, "", "at most 86400, a day"},
+        {"more seconds than 64 bits of nanoseconds", "song.mod --seconds 9.3e9 --wav a.wav", 2, "",
+         "at most 86400, a day"},
+        {"more seconds than the live clock holds", "song.mod --seconds 1e300", 2, "", "at most 86400, a day"},
+        {"not a number of seconds", "song.mod --seconds nan --wav a.wav", 2, "", "at most 86400, a day"},
     };
     for (const ToolCase& c : cases) {
         const ToolRun run = RunTool(folder, c.arguments);

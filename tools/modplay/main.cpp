@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "host/live_audio.h"
+#include "host/run_signals.h"
 #include "host/wav_writer.h"
 #include "modplay_options.h"
 #include "module_format.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr std::chrono::milliseconds kStatusInterval{100};
+// A WAV is rendered a tenth of a second at a time; stop requests and write errors are seen between.
+constexpr int64_t kRenderBlockNanoseconds = 100'000'000;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "tamek2-modplay: %s\n", message.c_str());
@@ -49,18 +52,38 @@ bool LoadAndStart(const ModplayOptions& options, TickTrace& trace) {
     return true;
 }
 
-int RenderWav(pc::Machine& machine, const ModplayOptions& options) {
+// A stop signal, or a file that can no longer be written.
+bool MustStop(const TickTrace& trace, const host::WavWriter* wav) {
+    return host::RunSignals::StopRequested() != 0 || trace.failed() || (wav && wav->failed());
+}
+
+// Finishes the files; the return code: a write error, or else a stop signal, or else played.
+int Finish(TickTrace& trace, host::WavWriter* wav, double secondsPlayed) {
+    int code = kPlayed;
+    if (wav && !wav->finish()) code = Fail(wav->error());
+    if (trace.isOpen() && !trace.close()) code = Fail(trace.error());
+    const int signal = host::RunSignals::StopRequested();
+    if (code != kPlayed || signal == 0) return code;
+    std::fprintf(stderr, "tamek2-modplay: stopped by %s after %.1f s\n",
+                 host::RunSignals::Name(signal).c_str(), secondsPlayed);
+    return host::RunSignals::ExitCode(signal);
+}
+
+int RenderWav(pc::Machine& machine, const ModplayOptions& options, TickTrace& trace) {
     host::WavWriter wav;
-    if (!wav.open(options.wavFile)) return Fail("cannot write " + options.wavFile.string());
+    if (!wav.open(options.wavFile)) return Fail(wav.error());
     machine.sound.setSink(&wav);
-    machine.sound.runUntil(static_cast<int64_t>(options.seconds * 1e9));
+    const auto end = static_cast<int64_t>(options.seconds * 1e9);
+    while (machine.sound.now() < end && !MustStop(trace, &wav)) {
+        machine.sound.runUntil(std::min(machine.sound.now() + kRenderBlockNanoseconds, end));
+    }
     StopPlayback();
     machine.sound.setSink(nullptr);
-    return wav.finish() ? kPlayed : Fail("cannot write " + options.wavFile.string());
+    return Finish(trace, &wav, static_cast<double>(machine.sound.now()) / 1e9);
 }
 
 // The status line is rewritten in place every tenth of a second until the time is up.
-int PlayLive(pc::Machine& machine, const ModplayOptions& options) {
+int PlayLive(pc::Machine& machine, const ModplayOptions& options, TickTrace& trace) {
     const double songSeconds = SongSeconds();
     host::LiveAudio audio;
     if (!audio.open()) return Fail(std::string("no sound device: ") + SDL_GetError());
@@ -69,16 +92,17 @@ int PlayLive(pc::Machine& machine, const ModplayOptions& options) {
     const Clock::time_point started = Clock::now();
     const auto end =
         started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
-    for (Clock::time_point now = started; now < end; now = Clock::now()) {
+    double elapsed = 0;
+    for (Clock::time_point now = started; now < end && !MustStop(trace, nullptr); now = Clock::now()) {
         std::this_thread::sleep_until(std::min(now + kStatusInterval, end));
-        const double elapsed = std::chrono::duration<double>(Clock::now() - started).count();
+        elapsed = std::chrono::duration<double>(Clock::now() - started).count();
         std::printf("\r%s", StatusLine(ReadPlayStatus(), elapsed, songSeconds).c_str());
         std::fflush(stdout);
     }
     std::printf("\n");
     audio.close();
     StopPlayback();
-    return kPlayed;
+    return Finish(trace, nullptr, elapsed);
 }
 
 int Play(const ModplayOptions& options) {
@@ -89,11 +113,9 @@ int Play(const ModplayOptions& options) {
     pc::Machine machine(config);
     pc::CurrentMachine current(machine);
     TickTrace trace;
-    if (!options.traceFile.empty() && !trace.open(options.traceFile)) {
-        return Fail("cannot write " + options.traceFile.string());
-    }
+    if (!options.traceFile.empty() && !trace.open(options.traceFile)) return Fail(trace.error());
     if (!LoadAndStart(options, trace)) return kModuleNotPlayed;
-    return options.wavFile.empty() ? PlayLive(machine, options) : RenderWav(machine, options);
+    return options.wavFile.empty() ? PlayLive(machine, options, trace) : RenderWav(machine, options, trace);
 }
 
 }  // namespace
@@ -114,6 +136,8 @@ int main(int argc, char** argv) {
                      options.module.string().c_str(), format);
         return kModuleNotPlayed;
     }
+    const host::RunSignals signals;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT and SIGTERM are the run's, not SDL's
     if (options.wavFile.empty() && SDL_Init(SDL_INIT_AUDIO) != 0) {
         return Fail(std::string("cannot start SDL: ") + SDL_GetError());
     }

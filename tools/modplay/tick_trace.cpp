@@ -1,6 +1,7 @@
 #include "tick_trace.h"
 
 #include <cinttypes>
+#include <cstdio>
 
 #include "music/player_state.h"
 #include "music/sequencer.h"
@@ -13,8 +14,7 @@ TickTrace* installedTrace = nullptr;
 }  // namespace
 
 bool TickTrace::open(const std::filesystem::path& file) {
-    file_ = std::fopen(file.c_str(), "w");
-    return file_ != nullptr;
+    return file_.open(file);
 }
 
 void TickTrace::install() {
@@ -22,9 +22,13 @@ void TickTrace::install() {
     pc::WriteInterruptVector(8, &TickTrace::Handler);
 }
 
+bool TickTrace::close() {
+    if (installedTrace == this) installedTrace = nullptr;
+    return file_.close();
+}
+
 TickTrace::~TickTrace() {
     if (installedTrace == this) installedTrace = nullptr;
-    if (file_) std::fclose(file_);
 }
 
 void TickTrace::Handler() {
@@ -34,11 +38,14 @@ void TickTrace::Handler() {
 
 void TickTrace::writeTick() {
     const PlayerRecord& p = PlayerState;
-    std::fprintf(file_, "%" PRIu64 " %u %u %u %08" PRIX32, ++ticks_, p.orderPosition, p.row, p.speed,
-                 p.tickIncrement);
+    char field[64];
+    std::snprintf(field, sizeof field, "%" PRIu64 " %u %u %u %08" PRIX32, ++ticks_, p.orderPosition, p.row,
+                  p.speed, p.tickIncrement);
+    std::string line = field;
     for (uint16_t k = 0; k < p.channelCount; ++k) {
         const ChannelState& c = p.channels[k];
-        std::fprintf(file_, " %u:%u:%u:%u", c.sampleNumber, c.period, c.frequency, c.volume);
+        std::snprintf(field, sizeof field, " %u:%u:%u:%u", c.sampleNumber, c.period, c.frequency, c.volume);
+        line += field;
     }
-    std::fputc('\n', file_);
+    file_.write(line + '\n');
 }
