@@ -5,13 +5,16 @@ fail() {
   exit 1
 }
 
-# A WAV whose header announces the sound the file holds: 80 header bytes, then 4 bytes a frame.
+# A WAV whose header announces the sound the file holds (80 header bytes, then 4 bytes a frame), and
+# which sox plays to the end.
 check_wav() {  # FILE
-  local bytes frames
+  local bytes frames played
   bytes="$(stat -c %s "$1")"
   frames="$(soxi -s "$1")" || fail "sox cannot read $1"
   [ "$frames" -eq $(((bytes - 80) / 4)) ] || fail "$1 announces $frames frames in $bytes bytes"
   [ "$frames" -gt 0 ] || fail "$1 holds no sound"
+  played="$(sox "$1" -n stat 2>&1 | awk '/^Samples read/ { print $3 }')"
+  [ "$played" = $((2 * frames)) ] || fail "sox played $played samples of the $((2 * frames)) in $1"
 }
 
 # A file of whole lines, each matching PATTERN (an extended regular expression), the last one ended.
