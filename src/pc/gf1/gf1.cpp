@@ -23,7 +23,7 @@ uint16_t AsData(uint8_t reg, uint16_t value) {
 Gf1::Gf1(uint16_t basePort) : basePort_(basePort), dram_(kDramBytes + 1, 0) {}
 
 void Gf1::render(int16_t* stereo, size_t frames) {
-    if (!(reset_ & kRun)) {
+    if (!running()) {
         std::fill_n(stereo, frames * 2, int16_t{0});
         return;
     }
@@ -38,7 +38,7 @@ void Gf1::render(int16_t* stereo, size_t frames) {
 void Gf1::mixBlock(int16_t* stereo, size_t frames) {
     mix_.clear(frames);
     for (int v = 0; v < activeVoices_; ++v) voices_[v].mix(dram_.data(), mix_, frames);
-    if ((reset_ & kDacEnable) && !(mixControl_ & kLineOutOff)) {
+    if (outputOn()) {
         mix_.output(stereo, frames);
     } else {
         std::fill_n(stereo, frames * 2, int16_t{0});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pc/gf1/gf1_mix.h"
+#include "pc/gf1/gf1_registers.h"
 #include "pc/gf1/gf1_voice.h"
 #include "pc/port_bus.h"
 
@@ -32,6 +33,13 @@ class Gf1 : public PortDevice {
 
     // The next `frames` output frames, interleaved left and right.
     void render(int16_t* stereo, size_t frames);
+
+    // What the mixer works from, to check it against another way of mixing: the voices, the DRAM
+    // (with the copy of byte 0 after it), whether the card runs, and whether its output is heard.
+    gf1::Voice& voice(int v) { return voices_[v]; }
+    const uint8_t* dram() const { return dram_.data(); }
+    bool running() const { return reset_ & gf1::kRun; }
+    bool outputOn() const { return (reset_ & gf1::kDacEnable) && !(mixControl_ & gf1::kLineOutOff); }
 
     uint8_t in8(uint16_t port) override;
     void out8(uint16_t port, uint8_t value) override;

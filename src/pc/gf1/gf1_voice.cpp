@@ -23,15 +23,14 @@ int64_t SampleAt(const uint8_t* dram, int64_t position) {
     return s0 * (kFractionMask + 1) + (s1 - s0) * (position & kFractionMask);
 }
 
-// Mixes `frames` frames from `position`, moving by `step` after each; returns the position after them.
-int64_t AddFrames(const uint8_t* dram, int64_t position, int64_t step, SideGains gains, int64_t* left,
-                  int64_t* right, size_t frames) {
+// Mixes `frames` frames from `position`, moving by `step` after each.
+void AddFrames(const uint8_t* dram, int64_t position, int64_t step, SideGains gains, int64_t* left,
+               int64_t* right, size_t frames) {
     for (size_t i = 0; i < frames; ++i, position += step) {
         const int64_t sample = SampleAt(dram, position);
         left[i] += sample * gains.left;
         right[i] += sample * gains.right;
     }
-    return position;
 }
 
 }  // namespace
@@ -40,9 +39,20 @@ void Voice::mix(const uint8_t* dram, Mix& mix, size_t frames) {
     for (size_t done = 0; done < frames;) {
         const size_t count = segmentFrames(frames - done);
         mixSegment(dram, mix, done, count, done + count == frames);
-        if (rampRuns()) countRampFrames(count);
+        advance(count);
         done += count;
     }
+}
+
+int64_t Voice::sample(const uint8_t* dram) const {
+    return SampleAt(dram, position_);
+}
+
+// Signed fixed-point samples per frame: FC / 1024, i.e. FC >> 1 in 9 fraction bits; 0 when stopped.
+int64_t Voice::step() const {
+    if (!runs()) return 0;
+    const int64_t speed = frequency_ >> 1;
+    return (control_ & kBackward) ? -speed : speed;
 }
 
 // The frames up to and including the next event: a ramp update, or the step that reaches the boundary.
@@ -64,18 +74,21 @@ uint64_t Voice::framesToBoundary() const {
 // Frames with one volume and no boundary before the last. A voice that holds still to the end of the
 // block adds its one product once.
 void Voice::mixSegment(const uint8_t* dram, Mix& mix, size_t from, size_t frames, bool toBlockEnd) {
-    const SideGains gains = GainsAt(volume_, pan_);
-    const int64_t speed = runs() ? frequency_ >> 1 : 0;
-    const int64_t step = (control_ & kBackward) ? -speed : speed;
-    int64_t position = position_;
-    if (step == 0 && toBlockEnd) {
-        const int64_t sample = SampleAt(dram, position);
-        mix.addSteady(from, sample * gains.left, sample * gains.right);
+    const SideGains sides = gains();
+    const int64_t move = step();
+    if (move == 0 && toBlockEnd) {
+        const int64_t held = sample(dram);
+        mix.addSteady(from, held * sides.left, held * sides.right);
     } else {
-        position = AddFrames(dram, position, step, gains, mix.left(from), mix.right(from), frames);
+        AddFrames(dram, position_, move, sides, mix.left(from), mix.right(from), frames);
     }
-    if (runs()) position = passBoundary(position);
-    position_ = position & kPositionMask;
+}
+
+// Moves and ramps over `frames` frames, of which only the last may reach the boundary or update the
+// ramp.
+void Voice::advance(size_t frames) {
+    if (runs()) position_ = passBoundary(position_ + step() * static_cast<int64_t>(frames)) & kPositionMask;
+    if (rampRuns()) countRampFrames(frames);
 }
 
 // At or past the boundary in the direction of travel (end forward, start backward): raise the IRQ

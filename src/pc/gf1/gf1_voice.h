@@ -10,6 +10,7 @@
 
 #include "pc/gf1/gf1_mix.h"
 #include "pc/gf1/gf1_registers.h"
+#include "pc/gf1/gf1_volume.h"
 
 namespace pc::gf1 {
 
@@ -27,13 +28,21 @@ class Voice {
     // followed by a copy of its first byte.
     void mix(const uint8_t* dram, Mix& mix, size_t frames);
 
+    // One frame at a time: the sample at the position (a 16-bit sample times 2, interpolated), the
+    // gains of the two sides (scaled by 2^24), and the move and ramp that follow the frame.
+    int64_t sample(const uint8_t* dram) const;
+    SideGains gains() const { return GainsAt(volume_, pan_); }
+    void advance() { advance(1); }
+
   private:
     bool runs() const { return (control_ & (kStopped | kStop)) == 0; }
     bool rampRuns() const { return (volumeControl_ & (kStopped | kStop)) == 0; }
     uint32_t rampPeriod() const { return 1u << (3 * (rampRate_ >> 6)); }
+    int64_t step() const;
     size_t segmentFrames(size_t remaining) const;
     uint64_t framesToBoundary() const;
     void mixSegment(const uint8_t* dram, Mix& mix, size_t from, size_t frames, bool toBlockEnd);
+    void advance(size_t frames);
     int64_t passBoundary(int64_t position);
     void countRampFrames(size_t frames);
     void stepRamp();
