@@ -39,7 +39,7 @@ void Gf1::mixBlock(int16_t* stereo, size_t frames) {
     mix_.clear(frames);
     for (int v = 0; v < activeVoices_; ++v) voices_[v].mix(dram_.data(), mix_, frames);
     if (outputOn()) {
-        mix_.output(stereo, frames);
+        mix_.output(stereo);
     } else {
         std::fill_n(stereo, frames * 2, int16_t{0});
     }

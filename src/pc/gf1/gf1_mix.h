@@ -1,6 +1,7 @@
-// The sums of one block of output frames. A voice that moves or ramps adds a product per frame; a
-// voice that holds one value adds it once, as a contribution from a frame to the end of the block.
-// Products are samples scaled to 17 bits (16-bit sample x 2) times gains scaled by 2^24.
+// The sums of one block of output frames, left and right interleaved. A voice that moves or ramps
+// adds a product per frame; a voice that holds one value adds it once, as a product held from a
+// frame to the end of the block. Products are samples scaled to 17 bits (16-bit sample x 2) times
+// gains scaled by 2^24; their sums are exact.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -10,24 +11,22 @@ namespace pc::gf1 {
 
 class Mix {
   public:
-    static constexpr size_t kBlockFrames = 256;
+    static constexpr size_t kBlockFrames = 512;
 
+    // Starts a block of `frames` frames with every sum at 0.
     void clear(size_t frames);
-    int64_t* left(size_t frame) { return left_.data() + frame; }
-    int64_t* right(size_t frame) { return right_.data() + frame; }
-    void addSteady(size_t fromFrame, int64_t left, int64_t right) {
-        steadyLeft_[fromFrame] += left;
-        steadyRight_[fromFrame] += right;
-    }
+    // The left sum of `frame`; its right sum follows it.
+    int64_t* sums(size_t frame) { return sums_.data() + 2 * frame; }
+    void addHeld(size_t fromFrame, int64_t left, int64_t right);
 
     // The block as interleaved 16-bit stereo, each side clipped.
-    void output(int16_t* stereo, size_t frames) const;
+    void output(int16_t* stereo) const;
 
   private:
-    std::array<int64_t, kBlockFrames> left_{};
-    std::array<int64_t, kBlockFrames> right_{};
-    std::array<int64_t, kBlockFrames> steadyLeft_{};
-    std::array<int64_t, kBlockFrames> steadyRight_{};
+    size_t frames_ = 0;
+    int64_t heldLeft_ = 0;  // held from the block's first frame
+    int64_t heldRight_ = 0;
+    std::array<int64_t, 2 * kBlockFrames> sums_{};
 };
 
 }  // namespace pc::gf1

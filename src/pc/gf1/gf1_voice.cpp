@@ -23,19 +23,24 @@ int64_t SampleAt(const uint8_t* dram, int64_t position) {
     return s0 * (kFractionMask + 1) + (s1 - s0) * (position & kFractionMask);
 }
 
-// Mixes `frames` frames from `position`, moving by `step` after each.
-void AddFrames(const uint8_t* dram, int64_t position, int64_t step, SideGains gains, int64_t* left,
-               int64_t* right, size_t frames) {
+// Mixes `frames` frames into interleaved left and right sums from `position`, moving by `step` after
+// each.
+void AddFrames(const uint8_t* dram, int64_t position, int64_t step, SideGains gains, int64_t* sums,
+               size_t frames) {
     for (size_t i = 0; i < frames; ++i, position += step) {
         const int64_t sample = SampleAt(dram, position);
-        left[i] += sample * gains.left;
-        right[i] += sample * gains.right;
+        sums[2 * i] += sample * gains.left;
+        sums[2 * i + 1] += sample * gains.right;
     }
 }
 
 }  // namespace
 
 void Voice::mix(const uint8_t* dram, Mix& mix, size_t frames) {
+    if (holdsStill()) {
+        addHeld(dram, mix, 0);
+        return;
+    }
     for (size_t done = 0; done < frames;) {
         const size_t count = segmentFrames(frames - done);
         mixSegment(dram, mix, done, count, done + count == frames);
@@ -71,16 +76,25 @@ uint64_t Voice::framesToBoundary() const {
     return static_cast<uint64_t>((distance + step - 1) / step);
 }
 
+// Neither moves nor ramps, now or later: it plays one product until a register changes.
+bool Voice::holdsStill() const {
+    return !rampRuns() && (!runs() || framesToBoundary() == kNever);
+}
+
+void Voice::addHeld(const uint8_t* dram, Mix& mix, size_t fromFrame) const {
+    const int64_t held = sample(dram);
+    const SideGains sides = gains();
+    mix.addHeld(fromFrame, held * sides.left, held * sides.right);
+}
+
 // Frames with one volume and no boundary before the last. A voice that holds still to the end of the
 // block adds its one product once.
 void Voice::mixSegment(const uint8_t* dram, Mix& mix, size_t from, size_t frames, bool toBlockEnd) {
-    const SideGains sides = gains();
     const int64_t move = step();
     if (move == 0 && toBlockEnd) {
-        const int64_t held = sample(dram);
-        mix.addSteady(from, held * sides.left, held * sides.right);
+        addHeld(dram, mix, from);
     } else {
-        AddFrames(dram, position_, move, sides, mix.left(from), mix.right(from), frames);
+        AddFrames(dram, position_, move, gains(), mix.sums(from), frames);
     }
 }
 

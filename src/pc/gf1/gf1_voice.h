@@ -39,6 +39,8 @@ class Voice {
     bool rampRuns() const { return (volumeControl_ & (kStopped | kStop)) == 0; }
     uint32_t rampPeriod() const { return 1u << (3 * (rampRate_ >> 6)); }
     int64_t step() const;
+    bool holdsStill() const;
+    void addHeld(const uint8_t* dram, Mix& mix, size_t fromFrame) const;
     size_t segmentFrames(size_t remaining) const;
     uint64_t framesToBoundary() const;
     void mixSegment(const uint8_t* dram, Mix& mix, size_t from, size_t frames, bool toBlockEnd);
