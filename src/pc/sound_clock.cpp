@@ -56,17 +56,32 @@ void SoundClock::renderBefore(int64_t t) {
     }
 }
 
+// The frames owed up to the current time, rendered when the card's ports are accessed (under the
+// sound lock where the ports take it).
+void SoundClock::renderPending() {
+    renderBefore(now_);
+}
+
 void SoundClock::runUntil(int64_t t) {
+    run(t, true);
+}
+
+void SoundClock::run(int64_t t, bool leaveFramesPending) {
     for (;;) {
         {
             std::lock_guard<std::mutex> guard(lock_);
             const int64_t expiry = pit_.nextExpiry();
             if (expiry > t) {
+                gf1_.setPendingOutput(nullptr);
                 renderBefore(t);
                 now_ = std::max(now_, t);
                 return;
             }
-            renderBefore(expiry);
+            if (leaveFramesPending) {
+                gf1_.setPendingOutput(this);
+            } else {
+                renderBefore(expiry);
+            }
             now_ = expiry;
             pit_.consumeExpiry();
         }
@@ -81,7 +96,7 @@ void SoundClock::renderFrames(size_t frames) {
         followRate();
         target = frameTime(framesAtRate_ + frames);
     }
-    runUntil(target);
+    run(target, false);
 }
 
 uint8_t SoundClock::LockedPort::in8(uint16_t port) {

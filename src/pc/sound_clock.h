@@ -5,6 +5,10 @@
 //
 // The timer and the card are shared with the foreground: every access to their ports, and every
 // stretch of rendering, holds the sound lock. It is never held while an interrupt is delivered.
+//
+// On the foreground's own time line (runUntil) the frames between two interrupts are only rendered
+// when something accesses the card, or at the end: most interrupts leave the card alone, and longer
+// stretches are cheaper to mix. The frames and where each access lands stay the same.
 #pragma once
 #include <cstdint>
 #include <mutex>
@@ -24,7 +28,7 @@ class AudioSink {
     virtual void consume(const int16_t* stereo, size_t frames, double rate) = 0;
 };
 
-class SoundClock {
+class SoundClock : private Gf1::PendingOutput {
   public:
     SoundClock(Cpu& cpu, uint16_t gusPort);
 
@@ -37,9 +41,11 @@ class SoundClock {
     void setSink(AudioSink* sink);
     int64_t now() const { return now_; }
 
-    // Renders up to `t` nanoseconds, delivering every timer interrupt on the way.
+    // Renders up to `t` nanoseconds, delivering every timer interrupt on the way. Called on the
+    // thread that accesses the card's ports.
     void runUntil(int64_t t);
     // Renders the next `frames` card frames (fewer or more when the card's rate changes on the way).
+    // Called on another thread than the foreground, so it renders at every interrupt.
     void renderFrames(size_t frames);
     uint64_t framesRendered() const { return totalFrames_; }
 
@@ -61,6 +67,8 @@ class SoundClock {
     uint64_t framesBefore(int64_t t) const;
     void followRate();
     void renderBefore(int64_t t);
+    void run(int64_t t, bool leaveFramesPending);
+    void renderPending() override;
 
     Cpu& cpu_;
     std::mutex lock_;

@@ -137,6 +137,77 @@ INSTANTIATE_TEST_SUITE_P(Ports, Gf1BasePort,
                          ::testing::Values(PortCase{0x220, 0x220, true}, PortCase{0x240, 0x220, false},
                                            PortCase{0x220, 0x260, false}, PortCase{0x260, 0x260, true}));
 
+// A handler that touches the card only now and then: the frames between are left pending by
+// runUntil and rendered at the next access, while renderFrames renders them at every interrupt.
+// Both must give the same frames. The handler changes the volume at every 7th interrupt and reads
+// the voice's position at every 13th.
+class Gf1PendingFrames : public ::testing::Test {
+  protected:
+    static void SometimesTouchTheCard() {
+        ++timerInterrupts;
+        CardPorts<pc::PortBus> card(pc::machine().ports, 0x220);
+        if (timerInterrupts % 7 == 0) {
+            card.selectVoice(0);
+            card.write16(0x09, static_cast<uint16_t>(0x8000 + (timerInterrupts % 64) * 0x1F0));
+        }
+        if (timerInterrupts % 13 == 0) {
+            card.selectVoice(0);
+            positionsRead.push_back(card.read16(0x8B));
+        }
+        pc::machine().ports.out8(0x20, 0x20);
+    }
+
+    struct Run {
+        std::vector<int16_t> left;
+        std::vector<uint16_t> positions;
+    };
+
+    // Half a second of a looping voice with the handler at divisor 1209, by runUntil or in chunks
+    // of renderFrames.
+    static Run Play(bool renderFrames) {
+        pc::MachineConfig config;
+        config.soundFollowsForeground = !renderFrames;
+        pc::Machine machine(config);
+        pc::CurrentMachine current(machine);
+        Collector output;
+        machine.sound.setSink(&output);
+        CardPorts<pc::PortBus> card(machine.ports, 0x220);
+        card.startCard();
+        for (uint32_t i = 0; i <= 100; ++i) card.pokeDram(0x1000 + i, static_cast<uint8_t>(i * 37));
+        card.selectVoice(0);
+        card.play(0x1000, 0x1010, 0x1064, 0x0333, 0x08);
+        timerInterrupts = 0;
+        positionsRead.clear();
+        machine.cpu.setVector(8, &SometimesTouchTheCard);
+        machine.ports.out8(0x43, 0x36);
+        machine.ports.out8(0x40, kDivisor & 0xFF);
+        machine.ports.out8(0x40, kDivisor >> 8);
+        if (renderFrames) {
+            while (output.left.size() < kCardHz / 2) machine.sound.renderFrames(100);
+        } else {
+            for (int step = 1; step <= 10; ++step) machine.sound.runUntil(step * kSecond / 20);
+        }
+        machine.sound.setSink(nullptr);
+        return {output.left, positionsRead};
+    }
+
+    static inline int timerInterrupts = 0;
+    static inline std::vector<uint16_t> positionsRead;
+};
+
+TEST_F(Gf1PendingFrames, FramesLeftPendingComeOutAsIfRenderedAtEveryInterrupt) {
+    const Run pending = Play(false);
+    const Run eager = Play(true);
+    ASSERT_GE(pending.left.size(), kCardHz / 2 - 1);
+    ASSERT_GE(eager.left.size(), pending.left.size());
+    for (size_t i = 0; i < pending.left.size(); ++i)
+        ASSERT_EQ(pending.left[i], eager.left[i]) << "frame " << i;
+    ASSERT_GE(pending.positions.size(), 30u);
+    for (size_t i = 0; i < pending.positions.size(); ++i) {
+        ASSERT_EQ(pending.positions[i], eager.positions[i]) << "read " << i;
+    }
+}
+
 // The live host's shape: another thread renders while the foreground writes the card's ports.
 TEST(Gf1Threads, ForegroundProgramsTheCardWhileAnotherThreadRenders) {
     pc::MachineConfig config;

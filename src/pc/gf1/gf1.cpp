@@ -46,6 +46,7 @@ void Gf1::mixBlock(int16_t* stereo, size_t frames) {
 }
 
 uint8_t Gf1::in8(uint16_t port) {
+    if (pendingOutput_) return renderPendingThen(&Gf1::in8, port);
     switch (static_cast<uint16_t>(port - basePort_)) {
         case kIrqStatusPort:
             return irqStatus();
@@ -65,6 +66,7 @@ uint8_t Gf1::in8(uint16_t port) {
 }
 
 void Gf1::out8(uint16_t port, uint8_t value) {
+    if (pendingOutput_) return renderPendingThen(&Gf1::out8, port, value);
     switch (static_cast<uint16_t>(port - basePort_)) {
         case kMixControlPort:
             mixControl_ = value;
@@ -92,11 +94,13 @@ void Gf1::out8(uint16_t port, uint8_t value) {
 }
 
 uint16_t Gf1::in16(uint16_t port) {
+    if (pendingOutput_) return renderPendingThen(&Gf1::in16, port);
     if (port == basePort_ + kDataLowPort) return readData();
     return PortDevice::in16(port);
 }
 
 void Gf1::out16(uint16_t port, uint16_t value) {
+    if (pendingOutput_) return renderPendingThen(&Gf1::out16, port, value);
     if (port != basePort_ + kDataLowPort) {
         PortDevice::out16(port, value);
         return;

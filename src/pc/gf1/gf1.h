@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "pc/gf1/gf1_mix.h"
@@ -17,6 +18,17 @@ namespace pc {
 
 class Gf1 : public PortDevice {
   public:
+    // Whoever renders the card may leave frames unrendered while nobody looks at the card. The card
+    // has it render them before the next access to its ports, so that the access falls between the
+    // same frames as if every frame had been rendered at once.
+    class PendingOutput {
+      public:
+        virtual void renderPending() = 0;
+
+      protected:
+        ~PendingOutput() = default;
+    };
+
     static constexpr uint32_t kDramBytes = 1u << 20;
     static constexpr uint32_t kClockFramesPerSecondTimesVoices = 617400;
     static constexpr int kMinVoices = 14;
@@ -46,7 +58,17 @@ class Gf1 : public PortDevice {
     uint16_t in16(uint16_t port) override;
     void out16(uint16_t port, uint16_t value) override;
 
+    // Frames are owed by `owner` until its renderPending() is called at the next port access.
+    void setPendingOutput(PendingOutput* owner) { pendingOutput_ = owner; }
+
   private:
+    // A port access while frames are owed: they are rendered, then the access is made. Out of line,
+    // so that an access with nothing owed sets up nothing for it.
+    template <class Result, class... Args>
+    [[gnu::noinline]] Result renderPendingThen(Result (Gf1::*access)(Args...), Args... args) {
+        std::exchange(pendingOutput_, nullptr)->renderPending();
+        return (this->*access)(args...);
+    }
     uint16_t readData();
     uint16_t readGlobal(uint8_t reg);
     void writeData(uint16_t word);
@@ -71,6 +93,7 @@ class Gf1 : public PortDevice {
     uint8_t dmaControl_ = 0;
     uint8_t timerControl_ = 0;
     uint8_t samplingControl_ = 0;
+    PendingOutput* pendingOutput_ = nullptr;
 };
 
 }  // namespace pc
