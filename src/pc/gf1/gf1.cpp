@@ -65,31 +65,24 @@ uint8_t Gf1::in8(uint16_t port) {
     }
 }
 
+// Tested in turn, the ports of a DRAM upload first: cheaper than a jump table at a million writes.
 void Gf1::out8(uint16_t port, uint8_t value) {
     if (pendingOutput_) return renderPendingThen(&Gf1::out8, port, value);
-    switch (static_cast<uint16_t>(port - basePort_)) {
-        case kMixControlPort:
-            mixControl_ = value;
-            break;
-        case kVoiceSelectPort:
-            voiceSelect_ = value & (kMaxVoices - 1);
-            break;
-        case kRegisterSelectPort:
-            registerSelect_ = value;
-            latch_ = 0;
-            break;
-        case kDataLowPort:
-            latch_ = static_cast<uint16_t>((latch_ & 0xFF00) | value);
-            break;
-        case kDataHighPort:
-            latch_ = static_cast<uint16_t>((latch_ & 0x00FF) | value << 8);
-            writeData(latch_);
-            break;
-        case kDramDataPort:
-            writeDram(value);
-            break;
-        default:
-            break;
+    const auto offset = static_cast<uint16_t>(port - basePort_);
+    if (offset == kDramDataPort) {
+        writeDram(value);
+    } else if (offset == kRegisterSelectPort) {
+        registerSelect_ = value;
+        latch_ = 0;
+    } else if (offset == kDataHighPort) {
+        latch_ = static_cast<uint16_t>((latch_ & 0x00FF) | value << 8);
+        writeData(latch_);
+    } else if (offset == kDataLowPort) {
+        latch_ = static_cast<uint16_t>((latch_ & 0xFF00) | value);
+    } else if (offset == kVoiceSelectPort) {
+        voiceSelect_ = value & (kMaxVoices - 1);
+    } else if (offset == kMixControlPort) {
+        mixControl_ = value;
     }
 }
 
