@@ -9,12 +9,19 @@ OutputFile::~OutputFile() {
     if (file_) std::fclose(file_);
 }
 
-bool OutputFile::open(const std::filesystem::path& file) {
+bool OutputFile::open(const std::filesystem::path& file, size_t bufferBytes) {
     path_ = file;
     errorNumber_ = 0;
     file_ = std::fopen(file.c_str(), "wb");
-    if (!file_) fail(errno);
-    return file_ != nullptr;
+    if (!file_) {
+        fail(errno);
+        return false;
+    }
+    if (bufferBytes > 0) {  // glibc ignores the size when it allocates the buffer itself
+        buffer_.resize(bufferBytes);
+        std::setvbuf(file_, buffer_.data(), _IOFBF, buffer_.size());
+    }
+    return true;
 }
 
 void OutputFile::write(const void* bytes, size_t size) {

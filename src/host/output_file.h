@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -18,7 +19,9 @@ class OutputFile {
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    bool open(const std::filesystem::path& file);
+    // `bufferBytes`, when not 0, replaces stdio's buffer with one of that size: a large one makes far
+    // fewer writes to the system for a stream of sound, at the price of finding a failure later.
+    bool open(const std::filesystem::path& file, size_t bufferBytes = 0);
     bool isOpen() const { return file_ != nullptr; }
     void write(const void* bytes, size_t size);
     void write(std::string_view text) { write(text.data(), text.size()); }
@@ -36,6 +39,7 @@ class OutputFile {
     void fail(int errorNumber);
 
     std::FILE* file_ = nullptr;
+    std::vector<char> buffer_;  // the stream's buffer when the writer chose its size
     std::filesystem::path path_;
     std::atomic<int> errorNumber_{0};
 };

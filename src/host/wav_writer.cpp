@@ -7,6 +7,10 @@
 namespace host {
 namespace {
 
+// Frames reach the file through a buffer this large: far fewer writes to the system than one a block
+// (30 instead of 1810 for a minute of the card's output).
+constexpr size_t kFileBufferBytes = 256 * 1024;
+
 void Put16(uint8_t* at, uint16_t value) {
     at[0] = static_cast<uint8_t>(value);
     at[1] = static_cast<uint8_t>(value >> 8);
@@ -15,7 +19,7 @@ void Put16(uint8_t* at, uint16_t value) {
 }  // namespace
 
 bool WavWriter::open(const std::filesystem::path& file) {
-    if (!file_.open(file)) return false;
+    if (!file_.open(file, kFileBufferBytes)) return false;
     const auto header = WavHeader(0, rate_);
     file_.write(header.data(), header.size());
     return !file_.failed();
