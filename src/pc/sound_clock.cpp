@@ -7,7 +7,7 @@
 namespace pc {
 namespace {
 
-constexpr size_t kChunkFrames = 512;
+constexpr size_t kChunkFrames = 1024;
 
 }  // namespace
 

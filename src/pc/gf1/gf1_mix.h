@@ -11,7 +11,7 @@ namespace pc::gf1 {
 
 class Mix {
   public:
-    static constexpr size_t kBlockFrames = 512;
+    static constexpr size_t kBlockFrames = 1024;
 
     // Starts a block of `frames` frames with every sum at 0.
     void clear(size_t frames);

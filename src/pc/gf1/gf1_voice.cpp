@@ -27,6 +27,7 @@ int64_t SampleAt(const uint8_t* dram, int64_t position) {
 // each.
 void AddFrames(const uint8_t* dram, int64_t position, int64_t step, SideGains gains, int64_t* sums,
                size_t frames) {
+#pragma GCC unroll 2  // the loop's own instructions on every other frame only: about a tenth faster
     for (size_t i = 0; i < frames; ++i, position += step) {
         const int64_t sample = SampleAt(dram, position);
         sums[2 * i] += sample * gains.left;
