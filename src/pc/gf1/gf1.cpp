@@ -1,6 +1,7 @@
 #include "pc/gf1/gf1.h"
 
 #include <algorithm>
+#include <new>
 
 #include "pc/gf1/gf1_registers.h"
 
@@ -20,7 +21,10 @@ uint16_t AsData(uint8_t reg, uint16_t value) {
 
 }  // namespace
 
-Gf1::Gf1(uint16_t basePort) : basePort_(basePort), dram_(kDramBytes + 1, 0) {}
+Gf1::Gf1(uint16_t basePort)
+    : basePort_(basePort), dram_(static_cast<uint8_t*>(std::calloc(kDramBytes + 1, 1))) {
+    if (!dram_) throw std::bad_alloc();
+}
 
 void Gf1::render(int16_t* stereo, size_t frames) {
     if (!running()) {
@@ -37,7 +41,7 @@ void Gf1::render(int16_t* stereo, size_t frames) {
 
 void Gf1::mixBlock(int16_t* stereo, size_t frames) {
     mix_.clear(frames);
-    for (int v = 0; v < activeVoices_; ++v) voices_[v].mix(dram_.data(), mix_, frames);
+    for (int v = 0; v < activeVoices_; ++v) voices_[v].mix(dram_.get(), mix_, frames);
     if (outputOn()) {
         mix_.output(stereo);
     } else {

@@ -6,8 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <utility>
-#include <vector>
 
 #include "pc/gf1/gf1_mix.h"
 #include "pc/gf1/gf1_registers.h"
@@ -49,7 +50,7 @@ class Gf1 : public PortDevice {
     // What the mixer works from, to check it against another way of mixing: the voices, the DRAM
     // (with the copy of byte 0 after it), whether the card runs, and whether its output is heard.
     gf1::Voice& voice(int v) { return voices_[v]; }
-    const uint8_t* dram() const { return dram_.data(); }
+    const uint8_t* dram() const { return dram_.get(); }
     bool running() const { return reset_ & gf1::kRun; }
     bool outputOn() const { return (reset_ & gf1::kDacEnable) && !(mixControl_ & gf1::kLineOutOff); }
 
@@ -82,7 +83,12 @@ class Gf1 : public PortDevice {
     uint16_t basePort_;
     int activeVoices_ = kMinVoices;
     std::array<gf1::Voice, kMaxVoices> voices_{};
-    std::vector<uint8_t> dram_;  // the 1 MB, then a copy of byte 0 for a voice reading past the top
+    struct FreeBytes {
+        void operator()(uint8_t* bytes) const { std::free(bytes); }
+    };
+    // The 1 MB, then a copy of byte 0 for a voice reading past the top. Zeroed by calloc, so the
+    // pages the program never writes stay untouched.
+    std::unique_ptr<uint8_t[], FreeBytes> dram_;
     gf1::Mix mix_;
     uint8_t mixControl_ = 0x0B;
     uint8_t reset_ = 0;  // held in reset until the run bit is written
