@@ -1,10 +1,12 @@
-// The card rendered through the headless path: the machine's sound clock with the timer at divisor
-// 1209. Twenty active voices; eight play looped samples and are faded down and restarted with
-// volume ramps once per music tick (every 20th interrupt), as the player does; twelve sit stopped
-// at the silent level. The "realtime" counter is virtual seconds rendered per second of time.
+// The card's cost. Twenty active voices; up to eight play looped samples, the others sit stopped at
+// the silent level. Through the headless path, the machine's sound clock with the timer at divisor
+// 1209, the eight are faded down and restarted with volume ramps once per music tick (every 20th
+// interrupt), as the player does; the "realtime" counter is virtual seconds rendered per second of
+// time. The mixer alone renders blocks at steady volumes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 #include "../tests/gf1/card_ports.h"
 #include "pc/machine.h"
@@ -107,5 +109,28 @@ void BM_Gf1TwentyVoicesEightLoopingWithRamps(benchmark::State& state) {
     state.counters["realtime"] = benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Gf1TwentyVoicesEightLoopingWithRamps)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The mixer alone: Gf1::render of 1024-frame blocks with 20 active voices, of which `state.range(0)`
+// play looped samples at steady volumes and the others hold still. The "frames" counter is output
+// frames per second of CPU time.
+void BM_Gf1RenderBlocks(benchmark::State& state) {
+    pc::Gf1 gf1(kBase);
+    pc::PortBus ports;
+    ports.attach(kBase, kBase + 0x0F, &gf1);
+    ports.attach(kBase + 0x100, kBase + 0x10F, &gf1);
+    Card card(ports, kBase);
+    SetUpVoices(card);
+    const auto playing = static_cast<int>(state.range(0));
+    for (int voice = playing; voice < kPlayingVoices; ++voice) {
+        card.selectVoice(static_cast<uint8_t>(voice));
+        card.write8(0x00, 0x03);
+    }
+    constexpr size_t kFrames = 1024;
+    std::vector<int16_t> stereo(2 * kFrames);
+    for (auto _ : state) gf1.render(stereo.data(), kFrames);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(kFrames), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_Gf1RenderBlocks)->Arg(0)->Arg(4)->Arg(8);
 
 }  // namespace
