@@ -1,6 +1,7 @@
 #include "host/wav_writer.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "host/wav_header.h"
 
@@ -28,6 +29,15 @@ bool WavWriter::open(const std::filesystem::path& file) {
 void WavWriter::consume(const int16_t* stereo, size_t frames, double rate) {
     if (!file_.isOpen()) return;
     rate_ = static_cast<uint32_t>(rate);
+    if constexpr (std::endian::native == std::endian::little) {
+        file_.write(stereo, frames * 4);  // already in the file's byte order
+    } else {
+        writeLittleEndian(stereo, frames);
+    }
+    frames_ += frames;
+}
+
+void WavWriter::writeLittleEndian(const int16_t* stereo, size_t frames) {
     uint8_t bytes[4096];
     size_t done = 0;
     while (done < frames) {
@@ -37,7 +47,6 @@ void WavWriter::consume(const int16_t* stereo, size_t frames, double rate) {
         file_.write(bytes, count * 4);
         done += count;
     }
-    frames_ += frames;
 }
 
 bool WavWriter::finish() {

@@ -23,6 +23,8 @@ class WavWriter : public pc::AudioSink {
     ~WavWriter() override;
 
   private:
+    void writeLittleEndian(const int16_t* stereo, size_t frames);
+
     OutputFile file_;
     uint64_t frames_ = 0;
     uint32_t rate_ = 44100;
