@@ -1,24 +1,17 @@
 #include "pc/machine.h"
 
-#include <cassert>
-
 namespace pc {
-namespace {
+namespace detail {
 
-Machine* current = nullptr;
+Machine* currentMachine = nullptr;
 
-}  // namespace
+}  // namespace detail
 
-Machine& machine() {
-    assert(current);
-    return *current;
-}
-
-CurrentMachine::CurrentMachine(Machine& machine) : previous_(current) {
-    current = &machine;
+CurrentMachine::CurrentMachine(Machine& machine) : previous_(detail::currentMachine) {
+    detail::currentMachine = &machine;
 }
 CurrentMachine::~CurrentMachine() {
-    current = previous_;
+    detail::currentMachine = previous_;
 }
 
 Machine::Machine(const MachineConfig& config)

@@ -5,6 +5,7 @@
 // sound side follows the foreground's time, so the timer interrupts and the card's output are
 // produced as the foreground's time moves; in the live host the audio thread drives them.
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -72,7 +73,14 @@ class Machine : public BeamClock {
 };
 
 // The machine the program runs on. Exactly one is current while the program runs.
-Machine& machine();
+namespace detail {
+extern Machine* currentMachine;
+}  // namespace detail
+
+inline Machine& machine() {
+    assert(detail::currentMachine);
+    return *detail::currentMachine;
+}
 
 class CurrentMachine {
   public:

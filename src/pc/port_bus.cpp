@@ -12,15 +12,6 @@ void PortBus::detach(PortDevice* device) {
     std::replace(devices_.begin(), devices_.end(), device, static_cast<PortDevice*>(nullptr));
 }
 
-uint8_t PortBus::in8(uint16_t port) {
-    PortDevice* device = find(port);
-    return device ? device->in8(port) : 0xFF;
-}
-
-void PortBus::out8(uint16_t port, uint8_t value) {
-    if (PortDevice* device = find(port)) device->out8(port, value);
-}
-
 uint16_t PortBus::in16(uint16_t port) {
     const auto next = static_cast<uint16_t>(port + 1);
     PortDevice* device = find(port);

@@ -28,9 +28,16 @@ class PortBus {
     void attach(uint16_t first, uint16_t last, PortDevice* device);
     void detach(PortDevice* device);
 
-    uint8_t in8(uint16_t port);
+    // The byte accesses are the program's most frequent calls (a sample upload makes five a byte),
+    // so they are inline: one table load and the device's own handler.
+    uint8_t in8(uint16_t port) {
+        PortDevice* device = find(port);
+        return device ? device->in8(port) : 0xFF;
+    }
+    void out8(uint16_t port, uint8_t value) {
+        if (PortDevice* device = find(port)) device->out8(port, value);
+    }
     uint16_t in16(uint16_t port);
-    void out8(uint16_t port, uint8_t value);
     void out16(uint16_t port, uint16_t value);
 
   private:
