@@ -2,6 +2,16 @@
 // select (base+102h), register select (base+103h), data low/high (base+104h/105h) and DRAM data
 // (base+107h). It plays 8-bit signed samples from 1 MB of DRAM on up to 32 voices and makes one
 // 16-bit stereo frame per pass over its active voices, at 617400 / active voices frames a second.
+//
+// Emulated: the voice and global registers and their read-back, the reset register's run and DAC
+// bits, DRAM writes and reads by address, voices that play once, loop or loop both ways, forwards or
+// backwards, with linear interpolation, volume ramps at the card's four rates on its logarithmic
+// scale with roll-over, 16 pan positions, the active-voice count and the output rate it sets, the
+// line-out bit of mix control, and the wave and ramp IRQ flags as the IRQ status and IRQ source
+// registers report them. Not emulated: 16-bit samples (the voice control bit is kept, samples are
+// read as bytes), DMA to and from DRAM and to the sampling input, the card's two timers and their
+// IRQs, delivery of any IRQ to the PC, sampling (recording), line in, microphone and the MIDI port,
+// the ICS mixer of later boards, and DRAM beyond 1 MB.
 #pragma once
 #include <array>
 #include <cstddef>
