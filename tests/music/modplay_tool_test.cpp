@@ -26,11 +26,12 @@ std::string Contents(const std::filesystem::path& file) {
     return text.str();
 }
 
-// Runs the tool in `folder` with the dummy sound device for live play.
-ToolRun RunTool(const TempFolder& folder, const std::string& arguments) {
-    const std::string command = "cd " + folder.path().string() +
-                                " && SDL_AUDIODRIVER=dummy " TAMEK2_BINARY_DIR "/tamek2-modplay " +
-                                arguments + " > out.txt 2> errors.txt";
+const std::string kTool = TAMEK2_BINARY_DIR "/tamek2-modplay";
+
+// Runs `program` (the tool unless named) in `folder` with the dummy sound device for live play.
+ToolRun RunTool(const TempFolder& folder, const std::string& arguments, const std::string& program = kTool) {
+    const std::string command = "cd " + folder.path().string() + " && SDL_AUDIODRIVER=dummy " + program +
+                                " " + arguments + " > out.txt 2> errors.txt";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents(folder.path() / "out.txt"),
             Contents(folder.path() / "errors.txt")};
@@ -124,6 +125,28 @@ TEST_F(ModplayToolTest, PlayingLiveShowsOneStatusLine) {
     EXPECT_EQ(status.rfind("order 0/1  pattern 0  row ", 0), 0u) << status;
     EXPECT_NE(status.find("  speed 6  tempo 125  0:0"), std::string::npos) << status;
     EXPECT_NE(status.find(" / 0:07.7\n"), std::string::npos) << status;
+}
+
+// Live play is handed to the program beside the tool; without it the tool says so.
+TEST_F(ModplayToolTest, PlayingLiveWithoutItsLiveProgramFails) {
+    const std::filesystem::path alone = folder.path() / "alone" / "tamek2-modplay";
+    std::filesystem::create_directory(alone.parent_path());
+    std::filesystem::copy_file(kTool, alone);
+    const ToolRun run = RunTool(folder, "song.mod --seconds 0.35", alone.string());
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.errors.find("cannot start " + (alone.parent_path() / "tamek2-modplay-live").string() +
+                              " for live play: No such file or directory"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_EQ(run.out, "");
+}
+
+// A WAV render starts without SDL and the libraries it brings.
+TEST_F(ModplayToolTest, TheWavRendererDoesNotLoadSdl) {
+    const ToolRun run = RunTool(folder, kTool, "ldd");
+    EXPECT_EQ(run.code, 0) << run.errors;
+    EXPECT_NE(run.out.find("libc.so"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("SDL"), std::string::npos) << run.out;
 }
 
 }  // namespace
